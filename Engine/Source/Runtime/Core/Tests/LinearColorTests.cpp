@@ -1,0 +1,31 @@
+#include "Math/Color.h"
+
+#include <gtest/gtest.h>
+
+TEST(LinearColor, SRGBBytesSurviveARoundTrip)
+{
+    for (int32 Value = 0; Value < 256; ++Value)
+    {
+        const uint8 Byte = static_cast<uint8>(Value);
+        const FColor Original(Byte, static_cast<uint8>(255 - Value), Byte, Byte);
+        EXPECT_EQ(FLinearColor::FromSRGBColor(Original).ToFColor(true), Original) << Value;
+        EXPECT_EQ(Original.ReinterpretAsLinear().ToFColor(false), Original) << Value;
+    }
+}
+
+TEST(LinearColor, DecodesWithTheSRGBCurveButNotAlpha)
+{
+    const FLinearColor Mid = FLinearColor::FromSRGBColor(FColor(128, 10, 255, 128));
+    EXPECT_NEAR(Mid.R, 0.2158605f, 1e-6f);
+    EXPECT_NEAR(Mid.G, 10.f / 255.f / 12.92f, 1e-7f);
+    EXPECT_FLOAT_EQ(Mid.B, 1.f);
+    EXPECT_NEAR(Mid.A, 128.f / 255.f, 1e-6f);
+    EXPECT_EQ(FLinearColor(0.5f, 0.5f, 0.5f, 0.5f).ToFColor(true), FColor(188, 188, 188, 128));
+}
+
+TEST(LinearColor, OutOfRangeValuesClamp)
+{
+    EXPECT_EQ(FLinearColor(2.f, -1.f, 0.5f, 7.f).ToFColor(false), FColor(255, 0, 128, 255));
+    EXPECT_EQ(FLinearColor::White.ToFColor(true), FColor::White);
+    EXPECT_EQ(FLinearColor().ToFColor(false), FColor(0, 0, 0, 0));
+}

@@ -1,0 +1,8 @@
+// The log categories of the object system.
+#pragma once
+
+#include "Logging/LogMacros.h"
+
+DECLARE_LOG_CATEGORY_EXTERN(LogUObjectGlobals, Log, All);
+DECLARE_LOG_CATEGORY_EXTERN(LogClass, Log, All);
+DECLARE_LOG_CATEGORY_EXTERN(LogProperty, Log, All);

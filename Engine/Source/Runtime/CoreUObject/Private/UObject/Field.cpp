@@ -1,0 +1,8 @@
+#include "UObject/Class.h"
+
+#include "IntrinsicClasses.h"
+
+UClass* UField::StaticClass()
+{
+    return FIntrinsicClasses::Get().Field;
+}

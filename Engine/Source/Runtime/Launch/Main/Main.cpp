@@ -1,0 +1,7 @@
+// Korvane's entry point.
+#include "LaunchEngineLoop.h"
+
+int main(int ArgC, char* ArgV[])
+{
+    return GuardedMain(ArgC, ArgV);
+}

@@ -1,0 +1,38 @@
+// The engine loop: start-up from the command line and the project's configuration, the frame
+// loop, and an orderly shutdown.
+#pragma once
+
+#include "CoreMinimal.h"
+
+class FEngineLoop
+{
+public:
+    // Reads the command line and configuration, loads the game module and its types, makes the
+    // engine and opens the map. Returns a non-zero exit status when the game cannot start.
+    int32 PreInit(int32 ArgC, char* ArgV[]);
+    // One frame: time step, world tick, frame-rate cap.
+    void Tick();
+    bool ShouldExit() const;
+    // Ends play, destroys the world and every object, shuts the modules down.
+    void Exit();
+
+private:
+    float NextDeltaSeconds();
+    void RunExecCmds();
+
+    double LastFrameSeconds = 0.0;
+    double LastCollectSeconds = 0.0;
+    // 0 means no cap / no limit.
+    float MaxFPS = 0.0f;
+    float FixedDeltaSeconds = 0.0f;
+    int64 FrameLimit = 0;
+    int64 FramesDone = 0;
+    FString ExecCmds;
+};
+
+// Runs the whole program: PreInit, frames until asked to stop, Exit.
+int32 GuardedMain(int32 ArgC, char* ArgV[]);
+
+// Set by SIGINT/SIGTERM and by code that wants the game to end after the current frame.
+void RequestEngineExit();
+bool IsEngineExitRequested();

@@ -1,0 +1,4 @@
+// The game module "Korvane".
+#pragma once
+
+#include "CoreMinimal.h"

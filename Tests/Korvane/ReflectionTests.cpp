@@ -1,0 +1,147 @@
+// The game's reflected types as the engine sees them: names, package, bases, configuration
+// names and the flags of their reflected members.
+#include "Blueprint/UserWidget.h"
+#include "FSimConfigStruct.h"
+#include "GameFramework/GameModeBase.h"
+#include "HUDWidget.h"
+#include "KorvaneGameMode.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct FExpectedClass
+{
+    UClass* Class;
+    const TCHAR* Path;
+    UClass* Super;
+    const TCHAR* ConfigName;
+};
+
+struct FExpectedProperty
+{
+    UStruct* Owner;
+    const TCHAR* Name;
+    EPropertyFlags Flags;
+};
+
+constexpr EPropertyFlags Protected = CPF_Protected | CPF_NativeAccessSpecifierProtected;
+constexpr EPropertyFlags Child = CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic;
+// Flags the engine may add that say what a type is, not how it is declared.
+constexpr EPropertyFlags Computed = CPF_IsPlainOldData | CPF_NoDestructor | CPF_ZeroConstructor |
+                                    CPF_HasGetValueTypeHash;
+} // namespace
+
+TEST(KorvaneReflection, ClassesAreRegisteredUnderTheirPackageWithTheirBases)
+{
+    ProcessNewlyLoadedUObjects();
+    const FExpectedClass Classes[] = {
+        {AKorvaneGameMode::StaticClass(), TEXT("/Script/Korvane.KorvaneGameMode"), AGameModeBase::StaticClass(),
+         TEXT("Game")},
+        {UHUDWidget::StaticClass(), TEXT("/Script/Korvane.HUDWidget"), UUserWidget::StaticClass(), TEXT("Engine")},
+    };
+    for (const FExpectedClass& Expected : Classes)
+    {
+        SCOPED_TRACE(*Expected.Class->GetName());
+        EXPECT_EQ(Expected.Class->GetPathName(), FString(Expected.Path));
+        EXPECT_EQ(StaticFindObject(UClass::StaticClass(), nullptr, Expected.Path), Expected.Class);
+        EXPECT_EQ(Expected.Class->GetSuperClass(), Expected.Super);
+        EXPECT_EQ(Expected.Class->ClassConfigName, FName(Expected.ConfigName));
+        EXPECT_TRUE(Expected.Class->HasAnyClassFlags(CLASS_Native));
+    }
+    EXPECT_TRUE(AKorvaneGameMode::StaticClass()->HasAllClassFlags(CLASS_MinimalAPI | CLASS_Transient |
+                                                                  CLASS_NotPlaceable));
+    EXPECT_FALSE(UHUDWidget::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
+
+    UScriptStruct* Config = FSimConfigStruct::StaticStruct();
+    EXPECT_EQ(Config->GetPathName(), FString(TEXT("/Script/Korvane.SimConfigStruct")));
+    EXPECT_EQ(Config->GetSuperStruct(), nullptr);
+}
+
+TEST(KorvaneReflection, PropertiesCarryTheirDeclaredFlagsInDeclaredOrder)
+{
+    UClass* GameMode = AKorvaneGameMode::StaticClass();
+    UClass* HUD = UHUDWidget::StaticClass();
+    UScriptStruct* Config = FSimConfigStruct::StaticStruct();
+    const FExpectedProperty Properties[] = {
+        {GameMode, TEXT("StartingWidgetClass"),
+         CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_UObjectWrapper | Protected},
+        {GameMode, TEXT("CurrentWidget"), CPF_ExportObject | CPF_InstancedReference | Protected},
+        {GameMode, TEXT("WritePath"), CPF_Edit | CPF_NativeAccessSpecifierPublic},
+        {GameMode, TEXT("SocketIOUrl"), CPF_Edit | CPF_NativeAccessSpecifierPublic},
+        {GameMode, TEXT("bRecordVehicleState"), CPF_Edit | CPF_NativeAccessSpecifierPublic},
+        {GameMode, TEXT("bRemoteControl"), CPF_Edit | CPF_NativeAccessSpecifierPublic},
+        {HUD, TEXT("SpeedBarWidget"), Child},
+        {HUD, TEXT("ThrottleBarWidget"), Child},
+        {HUD, TEXT("FrontLeftImageWidget"), Child},
+        {HUD, TEXT("FrontCenterImageWidget"), Child},
+        {HUD, TEXT("FrontRightImageWidget"), Child},
+        {HUD, TEXT("RecordingTextWidget"), Child},
+        {HUD, TEXT("RemoteTextWidget"), Child},
+        {HUD, TEXT("SteeringLeftBarWidget"), Child},
+        {HUD, TEXT("SteeringRightBarWidget"), Child},
+        {Config, TEXT("WritePath"), CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic},
+        {Config, TEXT("SocketIOUrl"), CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic},
+    };
+    TMap<UStruct*, int32> NextIndex;
+    for (const FExpectedProperty& Expected : Properties)
+    {
+        SCOPED_TRACE(Expected.Name);
+        const TArray<FProperty*>& Own = Expected.Owner->GetOwnProperties();
+        const int32 Index = NextIndex.FindOrAdd(Expected.Owner)++;
+        ASSERT_LT(Index, Own.Num());
+        EXPECT_EQ(Own[Index]->GetFName(), FName(Expected.Name));
+        EXPECT_EQ(Own[Index]->GetPropertyFlags() & ~Computed, Expected.Flags);
+    }
+    for (const auto& Pair : NextIndex)
+    {
+        EXPECT_EQ(Pair.Key->GetOwnProperties().Num(), Pair.Value) << "no further reflected members";
+    }
+    const FProperty* CurrentWidget = GameMode->FindPropertyByName(FName(TEXT("CurrentWidget")));
+    ASSERT_NE(CastField<FObjectProperty>(CurrentWidget), nullptr);
+    EXPECT_EQ(CastField<FObjectProperty>(CurrentWidget)->GetPropertyClass(), UUserWidget::StaticClass());
+    const FClassProperty* Starting =
+        CastField<FClassProperty>(GameMode->FindPropertyByName(FName(TEXT("StartingWidgetClass"))));
+    ASSERT_NE(Starting, nullptr);
+    EXPECT_EQ(Starting->GetMetaClass(), UUserWidget::StaticClass());
+}
+
+TEST(KorvaneReflection, FunctionsAreFoundByName)
+{
+    struct FExpectedFunction
+    {
+        UClass* Owner;
+        const TCHAR* Name;
+        EFunctionFlags Flags;
+        int32 ParameterCount;
+    };
+    constexpr EFunctionFlags Getter =
+        FUNC_Public | FUNC_Native | FUNC_Final | FUNC_Const | FUNC_BlueprintCallable | FUNC_BlueprintPure;
+    const FExpectedFunction Functions[] = {
+        {AKorvaneGameMode::StaticClass(), TEXT("ChangeMenuWidget"),
+         FUNC_Public | FUNC_Final | FUNC_Native | FUNC_BlueprintCallable, 1},
+        {UHUDWidget::StaticClass(), TEXT("GetSpeedPercentage"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("GetThrottlePercentage"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("GetSteeringLeftPercentage"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("GetSteeringRightPercentage"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("GetFrontLeftImageBrush"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("GetFrontCenterImageBrush"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("GetFrontRightImageBrush"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("IsFrontLeftImageEnabled"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("IsFrontCenterImageEnabled"), Getter, 1},
+        {UHUDWidget::StaticClass(), TEXT("IsFrontRightImageEnabled"), Getter, 1},
+    };
+    for (const FExpectedFunction& Expected : Functions)
+    {
+        SCOPED_TRACE(Expected.Name);
+        UFunction* Function = Expected.Owner->FindFunctionByName(FName(Expected.Name));
+        ASSERT_NE(Function, nullptr);
+        EXPECT_TRUE((Function->FunctionFlags & Expected.Flags) == Expected.Flags);
+        EXPECT_EQ(Function->NumParms(), Expected.ParameterCount);
+    }
+    const UFunction* Change = AKorvaneGameMode::StaticClass()->FindFunctionByName(FName(TEXT("ChangeMenuWidget")));
+    const FProperty* Parameter = Change->GetOwnProperties()[0];
+    EXPECT_EQ(Parameter->GetFName(), FName(TEXT("NewWidgetClass")));
+    EXPECT_TRUE(Parameter->HasAllPropertyFlags(CPF_Parm));
+    EXPECT_EQ(Change->GetReturnProperty(), nullptr);
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the optimised flavour and runs the benchmarks. Each reports
+# its time as a ratio to a baseline measured in the same run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh release
+build/release/Benchmarks/KorvaneBenchmarks --benchmark_counters_tabular=true "$@"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds Korvane twice (optimised, and with the address, leak and
+# undefined-behaviour sanitizers) and runs every test of both builds through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+jobs="$(nproc)"
+status=0
+for flavour in release sanitize; do
+  echo "== $flavour build"
+  scripts/build.sh "$flavour"
+  echo "== $flavour tests"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "build/$flavour" --output-on-failure --parallel "$jobs" || status=1
+done
+exit "$status"
