@@ -4,6 +4,9 @@
 // run. The baseline is the physical floor of UpdateFrom: three fresh 256 KiB allocations filled
 // by memcpy.
 #include "Blueprint/UserWidget.h"
+#include "Engine/AssetLoader.h"
+#include "Engine/Engine.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 #include "HUDWidget.h"
 #include "KorvaneGameMode.h"
@@ -31,27 +34,66 @@ TSharedPtr<VehicleStateClass> FilledState()
     return State;
 }
 
+// Three fresh picture-sized blocks filled by memcpy: what one UpdateFrom cannot do with less. Each
+// block replaces the one held before it, as a state's new array replaces its old one, so the
+// allocator sees the same pattern (freeing all three at once at the top of the heap would make it
+// hand the memory back to the system and fault it in again on every round).
+class FBaselineCopies
+{
+public:
+    FBaselineCopies()
+    {
+        for (std::unique_ptr<uint8[]>& Source : Sources)
+        {
+            Source.reset(new uint8[PictureBytes]);
+            std::memset(Source.get(), 0x5a, PictureBytes);
+        }
+    }
+    ~FBaselineCopies() { Release(); }
+    void Copy()
+    {
+        for (void*& Block : Held)
+        {
+            void* Fresh = std::malloc(PictureBytes);
+            std::free(Block);
+            Block = Fresh;
+        }
+        for (int Index = 0; Index < 3; ++Index)
+        {
+            std::memcpy(Held[Index], Sources[Index].get(), PictureBytes);
+            benchmark::DoNotOptimize(Held[Index]);
+        }
+    }
+
+private:
+    void Release()
+    {
+        for (void*& Block : Held)
+        {
+            std::free(Block);
+            Block = nullptr;
+        }
+    }
+    // Three pictures, as a state has.
+    std::unique_ptr<uint8[]> Sources[3];
+    void* Held[3] = {nullptr, nullptr, nullptr};
+};
+
 // Seconds per iteration of the baseline, measured once per run and shared by every ratio.
 double BaselineSecondsPerCopy()
 {
     static const double Seconds = [] {
-        std::unique_ptr<uint8[]> Source(new uint8[PictureBytes]);
-        std::memset(Source.get(), 0x5a, PictureBytes);
-        constexpr int Rounds = 2000;
+        FBaselineCopies Copies;
+        constexpr int Rounds = 4000;
+        // The first rounds grow the heap; the ones measured reuse it, as a running game does.
+        for (int Round = 0; Round < Rounds / 4; ++Round)
+        {
+            Copies.Copy();
+        }
         const auto Start = std::chrono::steady_clock::now();
         for (int Round = 0; Round < Rounds; ++Round)
         {
-            void* Copies[3];
-            for (void*& Copy : Copies)
-            {
-                Copy = std::malloc(PictureBytes);
-                std::memcpy(Copy, Source.get(), PictureBytes);
-                benchmark::DoNotOptimize(Copy);
-            }
-            for (void* Copy : Copies)
-            {
-                std::free(Copy);
-            }
+            Copies.Copy();
         }
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() / Rounds;
     }();
@@ -65,23 +107,12 @@ void ReportRatio(benchmark::State& State, double SecondsTotal)
 
 void BM_Baseline_ThreeAllocationsAndMemcpy(benchmark::State& State)
 {
-    std::unique_ptr<uint8[]> Source(new uint8[PictureBytes]);
-    std::memset(Source.get(), 0x5a, PictureBytes);
+    FBaselineCopies Copies;
     double Seconds = 0.0;
     for (auto _ : State)
     {
         const auto Start = std::chrono::steady_clock::now();
-        void* Copies[3];
-        for (void*& Copy : Copies)
-        {
-            Copy = std::malloc(PictureBytes);
-            std::memcpy(Copy, Source.get(), PictureBytes);
-            benchmark::DoNotOptimize(Copy);
-        }
-        for (void* Copy : Copies)
-        {
-            std::free(Copy);
-        }
+        Copies.Copy();
         Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
     }
     ReportRatio(State, Seconds);
@@ -103,4 +134,40 @@ void BM_UpdateFrom(benchmark::State& State)
     ReportRatio(State, Seconds);
 }
 BENCHMARK(BM_UpdateFrom);
+
+// The game mode's per-frame relay with the content HUD widget on screen, while recording: the
+// copy, the six widget calls and three texture uploads.
+void BM_SetVehicleState_WithHUDWidget(benchmark::State& State)
+{
+    ProcessNewlyLoadedUObjects();
+    FAssetLoader::InstallAsObjectLoader();
+    GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName(TEXT("BenchmarkEngine")));
+    GEngine->AddToRoot();
+    GEngine->GameViewport = NewObject<UGameViewportClient>(GEngine);
+    UWorld* World = NewObject<UWorld>(nullptr, UWorld::StaticClass(), FName(TEXT("BenchmarkWorld")));
+    World->AddToRoot();
+    UClass* GameModeClass = FAssetLoader::LoadClassAsset(
+        AKorvaneGameMode::StaticClass(), TEXT("/Game/Blueprints/KorvaneGameMode_BP.KorvaneGameMode_BP_C"));
+    World->InitializeActorsForPlay(TEXT("/Game/Maps/Benchmark"), TEXT(""), GameModeClass);
+    World->BeginPlay();
+    AKorvaneGameMode* GameMode = Cast<AKorvaneGameMode>(World->AuthorityGameMode);
+    GameMode->bRecordVehicleState = true;
+    const TSharedPtr<VehicleStateClass> PawnState = FilledState();
+
+    double Seconds = 0.0;
+    for (auto _ : State)
+    {
+        const auto Start = std::chrono::steady_clock::now();
+        GameMode->SetVehicleState(PawnState);
+        Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    }
+    ReportRatio(State, Seconds);
+
+    World->EndPlay(EEndPlayReason::Quit);
+    World->RemoveFromRoot();
+    GEngine->RemoveFromRoot();
+    GEngine = nullptr;
+    CollectGarbage();
+}
+BENCHMARK(BM_SetVehicleState_WithHUDWidget);
 } // namespace

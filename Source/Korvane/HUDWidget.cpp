@@ -49,7 +49,15 @@ const UHUDWidget::FCamera UHUDWidget::Cameras[3] = {
 UHUDWidget::~UHUDWidget()
 {
     VehicleState.Reset();
-    // The brushes are this widget's alone; the rooted textures stay with the object system.
+    // Nothing draws the textures once the widget is gone: out of the root set, the collector
+    // frees them.
+    for (UTexture2D* Texture : {FrontLeftTexture, FrontCenterTexture, FrontRightTexture})
+    {
+        if (Texture)
+        {
+            Texture->RemoveFromRoot();
+        }
+    }
     delete FrontLeftBrush;
     delete FrontCenterBrush;
     delete FrontRightBrush;

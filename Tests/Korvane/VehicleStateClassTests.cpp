@@ -37,7 +37,7 @@ TSharedPtr<VehicleStateClass> SourceState()
 
 bool SamePixels(const FPixelArray& A, const FPixelArray& B, int32 Count)
 {
-    return std::memcmp(A.GetData(), B.GetData(), SIZE_T(Count) * sizeof(FColor)) == 0;
+    return Count == 0 || std::memcmp(A.GetData(), B.GetData(), SIZE_T(Count) * sizeof(FColor)) == 0;
 }
 } // namespace
 

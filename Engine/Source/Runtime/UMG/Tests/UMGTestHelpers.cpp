@@ -93,7 +93,8 @@ TSharedPtr<FJsonObject> ParseJson(const FString& Text)
 UWidgetBlueprintGeneratedClass* MakeWidgetClass(const FString& AssetName, const FString& Json)
 {
     UPackage* Package = CreatePackage(*(TEXT("/Game/Tests/") + AssetName));
-    return Cast<UWidgetBlueprintGeneratedClass>(FWidgetBlueprintFactory::CreateAsset(Package, AssetName, ParseJson(Json)));
+    UObject* Asset = FWidgetBlueprintFactory::CreateAsset(Package, AssetName, ParseJson(Json));
+    return Cast<UWidgetBlueprintGeneratedClass>(Asset);
 }
 
 FString HUDLayoutJson(const FString& ExtraFields)

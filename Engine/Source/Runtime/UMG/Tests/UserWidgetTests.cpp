@@ -108,6 +108,7 @@ TEST(UserWidgetInitialize, BarOfTheLayoutShowsTheBoundGetter)
 TEST(CreateWidget, GivesNullForAMissingOrForeignClass)
 {
     UClass* PlainUserWidget = MakeWidgetClass(TEXT("Plain_W"), HUDLayoutJson());
+    FLogCapture Log;
 
     EXPECT_EQ(CreateWidget<UTestHUDWidget>(nullptr, nullptr), nullptr);
     EXPECT_EQ(CreateWidget<UTestHUDWidget>(nullptr, PlainUserWidget), nullptr);

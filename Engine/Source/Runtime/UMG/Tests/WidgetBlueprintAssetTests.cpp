@@ -16,6 +16,8 @@ using namespace UMGTest;
 
 namespace
 {
+const TCHAR* const TestHUDParent = TEXT(R"J("ParentClass": "/Script/UMGTests.TestHUDWidget",)J");
+
 // A project folder of the test's own, current for the fixture's life; the default after.
 class WidgetBlueprintAsset : public ::testing::Test
 {
@@ -43,9 +45,10 @@ protected:
 
 TEST_F(WidgetBlueprintAsset, LoadsByPathAndBuildsItsInstances)
 {
-    WriteAsset(TEXT("UI/LoadedHUD_W.json"), HUDLayoutJson(TEXT(R"J("ParentClass": "/Script/UMGTests.TestHUDWidget",)J")));
+    WriteAsset(TEXT("UI/LoadedHUD_W.json"), HUDLayoutJson(TestHUDParent));
 
-    UClass* Class = FAssetLoader::LoadClassAsset(UUserWidget::StaticClass(), TEXT("/Game/UI/LoadedHUD_W.LoadedHUD_W_C"));
+    UClass* Class =
+        FAssetLoader::LoadClassAsset(UUserWidget::StaticClass(), TEXT("/Game/UI/LoadedHUD_W.LoadedHUD_W_C"));
     ASSERT_NE(Class, nullptr);
     UTestHUDWidget* Widget = CreateWidget<UTestHUDWidget>(nullptr, Class);
     ASSERT_NE(Widget, nullptr);
@@ -60,7 +63,7 @@ TEST_F(WidgetBlueprintAsset, LoadsByPathAndBuildsItsInstances)
 
 TEST_F(WidgetBlueprintAsset, ParentMayBeAnotherWidgetBlueprintAsset)
 {
-    WriteAsset(TEXT("UI/BaseHUD_W.json"), HUDLayoutJson(TEXT(R"J("ParentClass": "/Script/UMGTests.TestHUDWidget",)J")));
+    WriteAsset(TEXT("UI/BaseHUD_W.json"), HUDLayoutJson(TestHUDParent));
     WriteAsset(TEXT("UI/RaceHUD_W.json"), TEXT(R"J({ "Type": "WidgetBlueprint", "ParentClass": "/Game/UI/BaseHUD_W",
                                                   "Defaults": { "MaxSpeed": 320 } })J"));
 

@@ -188,7 +188,8 @@ TEST(WidgetBlueprintLayout, ValuesReadInEveryJsonForm)
     {
         FLogCapture Log;
         const FString AssetName = FString::Printf(TEXT("Forms%d_W"), CaseIndex++);
-        UUserWidget* Widget = CreateWidget(nullptr, MakeWidgetClass(AssetName, SingleWidgetJson(Case.ClassName, Case.Properties)));
+        UClass* Class = MakeWidgetClass(AssetName, SingleWidgetJson(Case.ClassName, Case.Properties));
+        UUserWidget* Widget = CreateWidget(nullptr, Class);
         ASSERT_NE(Widget, nullptr) << Case.Properties;
         ASSERT_NE(Widget->GetRootWidget(), nullptr) << Case.Properties;
 
@@ -258,7 +259,8 @@ TEST(WidgetBlueprintLayout, ReadingTheAssetSaysClasslessWidgets)
 {
     FLogCapture Log;
     MakeWidgetClass(TEXT("Classless_W"), TEXT(R"J(
-        { "Type": "WidgetBlueprint", "WidgetTree": { "Class": "CanvasPanel", "Children": [ { "Name": "Nameless" } ] } })J"));
+        { "Type": "WidgetBlueprint",
+          "WidgetTree": { "Class": "CanvasPanel", "Children": [ { "Name": "Nameless" } ] } })J"));
 
     EXPECT_EQ(Log.CountContaining({TEXT("Classless_W"), TEXT("Nameless")}), 1);
 }
@@ -314,7 +316,8 @@ TEST(WidgetBlueprintFactory, ValueToTextGivesThePropertyTextForms)
         {TEXT("-0.25"), TEXT("-0.25")},
         {TEXT("true"), TEXT("true")},
         {TEXT(R"J({ "X": 1, "Y": -2.5 })J"), TEXT("(X=1,Y=-2.5)")},
-        {TEXT(R"J({ "Min": { "X": 0 }, "Name": "a,b", "Plain": "ab" })J"), TEXT(R"J((Min=(X=0),Name="a,b",Plain=ab))J")},
+        {TEXT(R"J({ "Min": { "X": 0 }, "Name": "a,b", "Plain": "ab" })J"),
+         TEXT(R"J((Min=(X=0),Name="a,b",Plain=ab))J")},
     };
     for (const FCase& Case : Cases)
     {

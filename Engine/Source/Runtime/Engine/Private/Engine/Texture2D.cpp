@@ -30,6 +30,22 @@ UTexture2D::UTexture2D()
 {
 }
 
+FName UTexture2D::FreeTransientName(FName Wanted)
+{
+    // Names are unique within their outer: a second texture asking for a taken name gets a
+    // numbered one rather than replacing a texture someone still draws.
+    if (Wanted.IsNone())
+    {
+        return Wanted;
+    }
+    FName Candidate = Wanted;
+    for (int32 Suffix = 1; StaticFindObject(UObject::StaticClass(), GetTransientPackage(), *Candidate.ToString()); ++Suffix)
+    {
+        Candidate = FName(FString::Printf(TEXT("%s_%d"), *Wanted.ToString(), Suffix));
+    }
+    return Candidate;
+}
+
 UTexture2D::~UTexture2D()
 {
     delete PlatformData;
@@ -43,11 +59,8 @@ UTexture2D* UTexture2D::CreateTransient(int32 InSizeX, int32 InSizeY, EPixelForm
     {
         return nullptr;
     }
-    // Names are unique within their outer: a second texture asking for a taken name gets a
-    // generated one rather than replacing a texture someone still draws.
-    const bool bNameTaken = !InName.IsNone() && StaticFindObject(UObject::StaticClass(), GetTransientPackage(), *InName.ToString());
     UTexture2D* Texture = NewObject<UTexture2D>(GetTransientPackage(), UTexture2D::StaticClass(),
-                                                bNameTaken ? FName(NAME_None) : InName, RF_Transient);
+                                                FreeTransientName(InName), RF_Transient);
     Texture->PlatformData = new FTexturePlatformData();
     Texture->PlatformData->SizeX = InSizeX;
     Texture->PlatformData->SizeY = InSizeY;

@@ -97,7 +97,10 @@ void UWorld::Tick(float DeltaSeconds)
     for (AActor* Actor : ActorsPendingDestroy)
     {
         PersistentLevel->Actors.Remove(Actor);
-        PlayerControllers.Remove(static_cast<APlayerController*>(Actor));
+        if (APlayerController* PlayerController = Cast<APlayerController>(Actor))
+        {
+            PlayerControllers.Remove(PlayerController);
+        }
         if (AuthorityGameMode == Actor)
         {
             AuthorityGameMode = nullptr;

@@ -58,6 +58,9 @@ public:
 
     FTexturePlatformData* PlatformData = nullptr;
 
+    // The name itself while no object of the transient package has it, else Name_1, Name_2, ...
+    static FName FreeTransientName(FName Wanted);
+
     int32 GetSizeX() const { return PlatformData ? PlatformData->SizeX : 0; }
     int32 GetSizeY() const { return PlatformData ? PlatformData->SizeY : 0; }
     EPixelFormat GetPixelFormat() const { return PlatformData ? PlatformData->PixelFormat : PF_Unknown; }

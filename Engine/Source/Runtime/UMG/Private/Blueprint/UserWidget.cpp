@@ -47,21 +47,19 @@ void UUserWidget::BindWidgetProperties()
     }
 }
 
-bool UUserWidget::BindWidgetProperty(const FObjectProperty& Property)
+void UUserWidget::BindWidgetProperty(const FObjectProperty& Property)
 {
     UClass* PropertyClass = Property.GetPropertyClass();
     void* Value = Property.ContainerPtrToValuePtr<void>(this);
     if (!PropertyClass || !PropertyClass->IsChildOf(UWidget::StaticClass()) || Property.GetObjectPropertyValue(Value))
     {
-        return false;
+        return;
     }
     UWidget* Widget = WidgetTree->FindWidget(Property.GetFName());
-    if (!Widget || !Widget->IsA(PropertyClass))
+    if (Widget && Widget->IsA(PropertyClass))
     {
-        return false;
+        Property.SetObjectPropertyValue(Value, Widget);
     }
-    Property.SetObjectPropertyValue(Value, Widget);
-    return true;
 }
 
 UUserWidget* UUserWidget::CreateWidgetInstance(UWorld& OwningWorld, TSubclassOf<UUserWidget> UserWidgetClass,
@@ -101,6 +99,7 @@ void UUserWidget::AddToViewport(int32 ZOrder)
     {
         return;
     }
+    // A widget made by NewObject rather than CreateWidget is initialised when first shown.
     Initialize();
     Viewport->AddViewportWidgetContent(this, ZOrder);
     ViewportClient = Viewport;

@@ -2,9 +2,10 @@
 // blueprint asset (UWidgetBlueprintGeneratedClass) and driven by a native parent class. Made by
 // CreateWidget, shown by AddToViewport.
 //
-// Initialize builds the tree from the class's layout, then fills each null widget property of
-// the class whose name is that of a widget in the tree of a fitting class: a native parent
-// declares "UProgressBar* SpeedBar;" and the layout's progress bar named SpeedBar lands in it.
+// Initialize builds the tree from the class's layout, then fills each null reflected widget
+// property of the class whose name is that of a widget in the tree of a fitting class: a native
+// parent reflects "UProgressBar* SpeedBar;" and the layout's progress bar named SpeedBar lands in
+// it. A widget of another class under that name is left alone.
 #pragma once
 
 #include "CoreUObject.h"
@@ -63,7 +64,7 @@ protected:
 
 private:
     void BindWidgetProperties();
-    bool BindWidgetProperty(const FObjectProperty& Property);
+    void BindWidgetProperty(const FObjectProperty& Property);
 
     // The viewport this widget was added to, so it is taken off the same one.
     TWeakObjectPtr<UGameViewportClient> ViewportClient;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "UObject/ObjectMacros.h"
 
 UENUM(BlueprintType)
 enum class ESlateVisibility : uint8
