@@ -1,8 +1,12 @@
 """Korvane starts, settles its settings from SimConfig.json, runs its frames and exits cleanly."""
 import json
+import os
+import signal
+import subprocess
+import time
 import unittest
 
-from korvane_run import ConfigFolder, displayed_values, run_korvane
+from korvane_run import BINARY, ConfigFolder, displayed_values, run_korvane
 
 SHOW_SETTINGS = "-ExecCmds=DisplayAll KorvaneGameMode WritePath, DisplayAll KorvaneGameMode SocketIOUrl"
 
@@ -46,6 +50,19 @@ class StartupTest(unittest.TestCase):
                 write_path, url, _ = self.settings_after_run()
                 self.assertEqual(write_path, "/tmp")
                 self.assertEqual(url, "http://localhost:4567")
+
+    def test_a_termination_signal_ends_it_cleanly(self):
+        for name, number in (("SIGINT", signal.SIGINT), ("SIGTERM", signal.SIGTERM)):
+            with self.subTest(name):
+                game = subprocess.Popen([BINARY, "-RenderOffscreen", "-ConfigDir=" + self.config.path, "-fps=60"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                # Running frames once it says which map it opened.
+                line = game.stderr.readline().decode("utf-8", errors="replace")
+                self.assertIn("opening /Game/Maps/Circuit", line)
+                time.sleep(0.5)
+                game.send_signal(number)
+                rest = game.communicate(timeout=60)[1].decode("utf-8", errors="replace")
+                self.assertEqual(game.returncode, 0, line + rest)
 
 
 if __name__ == "__main__":
