@@ -49,15 +49,8 @@ const UHUDWidget::FCamera UHUDWidget::Cameras[3] = {
 UHUDWidget::~UHUDWidget()
 {
     VehicleState.Reset();
-    // Nothing draws the textures once the widget is gone: out of the root set, the collector
-    // frees them.
-    for (UTexture2D* Texture : {FrontLeftTexture, FrontCenterTexture, FrontRightTexture})
-    {
-        if (Texture)
-        {
-            Texture->RemoveFromRoot();
-        }
-    }
+    // The brushes are this widget's alone. The textures stay in the root set: other objects may
+    // already be gone while destructors run, so none is touched here.
     delete FrontLeftBrush;
     delete FrontCenterBrush;
     delete FrontRightBrush;

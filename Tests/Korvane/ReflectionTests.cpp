@@ -142,6 +142,8 @@ TEST(KorvaneReflection, FunctionsAreFoundByName)
     const UFunction* Change = AKorvaneGameMode::StaticClass()->FindFunctionByName(FName(TEXT("ChangeMenuWidget")));
     const FProperty* Parameter = Change->GetOwnProperties()[0];
     EXPECT_EQ(Parameter->GetFName(), FName(TEXT("NewWidgetClass")));
-    EXPECT_TRUE(Parameter->HasAllPropertyFlags(CPF_Parm));
+    EXPECT_TRUE(Parameter->HasAllPropertyFlags(CPF_Parm | CPF_UObjectWrapper));
+    ASSERT_NE(CastField<FClassProperty>(Parameter), nullptr);
+    EXPECT_EQ(CastField<FClassProperty>(Parameter)->GetMetaClass(), UUserWidget::StaticClass());
     EXPECT_EQ(Change->GetReturnProperty(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "Logging/LogMacros.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "UObject/ConstructorHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,12 @@ TEST_F(AssetLoaderTest, ABlueprintClassDerivesFromItsParentWithItsDefaults)
     AGameModeBase* Defaults = Cast<AGameModeBase>(First->GetDefaultObject());
     ASSERT_NE(Defaults, nullptr);
     EXPECT_EQ(*Defaults->HUDClass, AHUD::StaticClass());
+
+    const ConstructorHelpers::FClassFinder<AGameModeBase> Finder(TEXT("/Game/Blueprints/TestMode_BP"));
+    EXPECT_TRUE(Finder.Succeeded());
+    EXPECT_EQ(*Finder.Class, First);
+    const ConstructorHelpers::FClassFinder<AHUD> WrongBase(TEXT("/Game/Blueprints/TestMode_BP"));
+    EXPECT_FALSE(WrongBase.Succeeded());
 }
 
 TEST_F(AssetLoaderTest, AMissingOrWrongAssetIsSaidOnceAndGivesNull)

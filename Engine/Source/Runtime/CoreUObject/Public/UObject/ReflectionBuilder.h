@@ -83,6 +83,11 @@ constexpr EPropertyFlags ComputedFlags()
     {
         Flags |= CPF_ZeroConstructor | CPF_HasGetValueTypeHash;
     }
+    // A class reference wraps its object pointer in a template, parameters included.
+    if constexpr (TIsSubclassOf<T>::value)
+    {
+        Flags |= CPF_UObjectWrapper;
+    }
     return Flags;
 }
 
