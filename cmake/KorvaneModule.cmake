@@ -1,5 +1,7 @@
-# korvane_module(NAME <name> [DEPS <modules/libraries>...] [PRIVATE_DEPS ...])
-#   A static library from <dir>/Private/*.cpp with <dir>/Public as its interface.
+# korvane_module(NAME <name> [PACKAGE <package>] [DEPS <modules/libraries>...] [PRIVATE_DEPS ...])
+#   A static library from <dir>/Private/*.cpp with <dir>/Public as its interface. PACKAGE names
+#   the "/Script/<package>" its reflected types live in when that is not the module's own name
+#   (a module split out of another keeps the paths content already refers to).
 #
 # Modules register their reflected types from static initialisers. The linker keeps an archive
 # member only when something refers to it, so every final program links all modules whole
@@ -7,7 +9,10 @@
 set_property(GLOBAL PROPERTY KORVANE_MODULES "")
 
 function(korvane_module)
-  cmake_parse_arguments(M "" "NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME;PACKAGE" "DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT M_PACKAGE)
+    set(M_PACKAGE ${M_NAME})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/Private/*.cpp")
   add_library(${M_NAME} STATIC ${sources})
@@ -15,8 +20,8 @@ function(korvane_module)
     PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/Public"
     PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/Private")
   target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
-  # Reflected types of a module live in the package "/Script/<module>".
-  target_compile_definitions(${M_NAME} PRIVATE UE_MODULE_NAME="${M_NAME}")
+  # Reflected types of a module live in the package "/Script/<module>" (or its PACKAGE).
+  target_compile_definitions(${M_NAME} PRIVATE UE_MODULE_NAME="${M_PACKAGE}")
   set_property(GLOBAL APPEND PROPERTY KORVANE_MODULES ${M_NAME})
 endfunction()
 

@@ -7,6 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  libsdl2-dev libepoxy-dev libegl-dev libegl1-mesa-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
+  libfreetype-dev fonts-roboto xvfb xauth
+  libbullet-dev libtinygltf-dev libstb-dev
+  python3-pil
   python3 locales
 )
 

@@ -12,6 +12,7 @@ for flavour in release sanitize; do
   scripts/build.sh "$flavour"
   echo "== $flavour tests"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
     ctest --test-dir "build/$flavour" --output-on-failure --parallel "$jobs" || status=1
 done
 exit "$status"

@@ -3,6 +3,7 @@
 #include "Blueprint/UserWidget.h"
 #include "FSimConfigStruct.h"
 #include "HUDWidget.h"
+#include "KorvanePawn.h"
 #include "Misc/Paths.h"
 #include "SIOJConvert.h"
 #include "UObject/ReflectionBuilder.h"
@@ -42,6 +43,7 @@ AKorvaneGameMode::AKorvaneGameMode()
       bRecordVehicleState(false),
       bRemoteControl(false)
 {
+    DefaultPawnClass = AKorvanePawn::StaticClass();
     VehicleState = MakeShared<VehicleStateClass>();
 }
 

@@ -5,6 +5,9 @@
 #include "GameFramework/GameModeBase.h"
 #include "HUDWidget.h"
 #include "KorvaneGameMode.h"
+#include "KorvanePawn.h"
+#include "KorvaneWheelFront.h"
+#include "KorvaneWheelRear.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,12 @@ TEST(KorvaneReflection, ClassesAreRegisteredUnderTheirPackageWithTheirBases)
         {AKorvaneGameMode::StaticClass(), TEXT("/Script/Korvane.KorvaneGameMode"), AGameModeBase::StaticClass(),
          TEXT("Game")},
         {UHUDWidget::StaticClass(), TEXT("/Script/Korvane.HUDWidget"), UUserWidget::StaticClass(), TEXT("Engine")},
+        {AKorvanePawn::StaticClass(), TEXT("/Script/Korvane.KorvanePawn"), AWheeledVehicle::StaticClass(),
+         TEXT("Game")},
+        {UKorvaneWheelFront::StaticClass(), TEXT("/Script/Korvane.KorvaneWheelFront"), UVehicleWheel::StaticClass(),
+         TEXT("Engine")},
+        {UKorvaneWheelRear::StaticClass(), TEXT("/Script/Korvane.KorvaneWheelRear"), UVehicleWheel::StaticClass(),
+         TEXT("Engine")},
     };
     for (const FExpectedClass& Expected : Classes)
     {
@@ -83,8 +92,48 @@ TEST(KorvaneReflection, PropertiesCarryTheirDeclaredFlagsInDeclaredOrder)
         {Config, TEXT("WritePath"), CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic},
         {Config, TEXT("SocketIOUrl"), CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic},
     };
+    constexpr EPropertyFlags PawnComponent = CPF_Edit | CPF_EditConst | CPF_DisableEditOnInstance |
+                                             CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_ExportObject |
+                                             CPF_InstancedReference | CPF_NativeAccessSpecifierPrivate;
+    constexpr EPropertyFlags PawnCapture = PawnComponent & ~CPF_DisableEditOnInstance;
+    constexpr EPropertyFlags PawnTarget =
+        CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierPrivate;
+    constexpr EPropertyFlags PawnDisplay = CPF_Edit | CPF_EditConst | CPF_DisableEditOnInstance |
+                                           CPF_BlueprintVisible | CPF_BlueprintReadOnly |
+                                           CPF_NativeAccessSpecifierPublic;
+    UClass* Pawn = AKorvanePawn::StaticClass();
+    const FExpectedProperty PawnProperties[] = {
+        {Pawn, TEXT("SpringArm"), PawnComponent},
+        {Pawn, TEXT("Camera"), PawnComponent},
+        {Pawn, TEXT("InternalCameraBase"), PawnComponent},
+        {Pawn, TEXT("InternalCamera"), PawnComponent},
+        {Pawn, TEXT("FrontLeftCameraBase"), PawnComponent},
+        {Pawn, TEXT("FrontCenterCameraBase"), PawnComponent},
+        {Pawn, TEXT("FrontRightCameraBase"), PawnComponent},
+        {Pawn, TEXT("FrontLeftCamera"), PawnComponent},
+        {Pawn, TEXT("FrontCenterCamera"), PawnComponent},
+        {Pawn, TEXT("FrontRightCamera"), PawnComponent},
+        {Pawn, TEXT("FrontLeftRenderTarget"), PawnTarget},
+        {Pawn, TEXT("FrontCenterRenderTarget"), PawnTarget},
+        {Pawn, TEXT("FrontRightRenderTarget"), PawnTarget},
+        {Pawn, TEXT("FrontLeftSceneCapture"), PawnCapture},
+        {Pawn, TEXT("FrontCenterSceneCapture"), PawnCapture},
+        {Pawn, TEXT("FrontRightSceneCapture"), PawnCapture},
+        {Pawn, TEXT("InCarSpeed"), PawnComponent},
+        {Pawn, TEXT("InCarGear"), PawnComponent},
+        {Pawn, TEXT("AVehicleStateWriter"), PawnComponent},
+        {Pawn, TEXT("AVehicleRemoteController"), PawnComponent},
+        {Pawn, TEXT("SpeedDisplayString"), PawnDisplay},
+        {Pawn, TEXT("GearDisplayString"), PawnDisplay},
+        {Pawn, TEXT("GearDisplayColor"), PawnDisplay},
+        {Pawn, TEXT("GearDisplayReverseColor"), PawnDisplay},
+        {Pawn, TEXT("bInCarCameraActive"), PawnDisplay},
+        {Pawn, TEXT("bInReverseGear"), PawnDisplay},
+    };
     TMap<UStruct*, int32> NextIndex;
-    for (const FExpectedProperty& Expected : Properties)
+    TArray<FExpectedProperty> AllProperties(Properties, int32(std::size(Properties)));
+    AllProperties.Append(PawnProperties, int32(std::size(PawnProperties)));
+    for (const FExpectedProperty& Expected : AllProperties)
     {
         SCOPED_TRACE(Expected.Name);
         const TArray<FProperty*>& Own = Expected.Owner->GetOwnProperties();
@@ -97,6 +146,9 @@ TEST(KorvaneReflection, PropertiesCarryTheirDeclaredFlagsInDeclaredOrder)
     {
         EXPECT_EQ(Pair.Key->GetOwnProperties().Num(), Pair.Value) << "no further reflected members";
     }
+    EXPECT_TRUE(Pawn->GetFunctions().IsEmpty());
+    EXPECT_TRUE(UKorvaneWheelFront::StaticClass()->GetOwnProperties().IsEmpty());
+    EXPECT_TRUE(UKorvaneWheelRear::StaticClass()->GetOwnProperties().IsEmpty());
     const FProperty* CurrentWidget = GameMode->FindPropertyByName(FName(TEXT("CurrentWidget")));
     ASSERT_NE(CastField<FObjectProperty>(CurrentWidget), nullptr);
     EXPECT_EQ(CastField<FObjectProperty>(CurrentWidget)->GetPropertyClass(), UUserWidget::StaticClass());

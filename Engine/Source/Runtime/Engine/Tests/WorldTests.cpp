@@ -1,7 +1,9 @@
 // A world's start order and frame: the game mode is spawned and begins play before the
-// player's pawn; actors tick before their components; components tick only when enabled.
+// player's pawn; actors tick before their components; components tick only when enabled; the
+// groups before physics tick before the physics step, the later ones after it.
 #include "Components/ActorComponent.h"
 #include "Engine/Level.h"
+#include "Engine/PhysicsScene.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/HUD.h"
@@ -9,6 +11,7 @@
 #include "GameFramework/PlayerController.h"
 #include "UObject/ReflectionBuilder.h"
 
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -155,4 +158,96 @@ TEST_F(WorldTest, ADestroyedActorLeavesTheWorldAndIsCollected)
     EXPECT_FALSE(World->PersistentLevel->Actors.Contains(Extra));
     CollectGarbage();
     EXPECT_FALSE(Weak.IsValid());
+}
+
+namespace
+{
+// The height of a falling ball in the world's physics, as each tick saw it.
+btRigidBody* GFallingBall = nullptr;
+TArray<float> GHeightsSeen;
+
+float BallHeight()
+{
+    return GFallingBall ? GFallingBall->getWorldTransform().getOrigin().z() : 0.0f;
+}
+} // namespace
+
+class UTickGroupTestComponent : public UActorComponent
+{
+    GENERATED_BODY(UTickGroupTestComponent, UActorComponent)
+
+public:
+    UTickGroupTestComponent() { PrimaryComponentTick.bCanEverTick = true; }
+    void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override
+    {
+        GEvents.Add(GetOwner()->GetName() + TEXT(" ") + GetName());
+        GHeightsSeen.Add(BallHeight());
+    }
+};
+
+IMPLEMENT_CLASS(UTickGroupTestComponent, nullptr, CLASS_None)
+{
+}
+
+class ATickGroupTestActor : public AActor
+{
+    GENERATED_BODY(ATickGroupTestActor, AActor)
+
+public:
+    ATickGroupTestActor()
+    {
+        PrimaryActorTick.bCanEverTick = true;
+        Early = CreateDefaultSubobject<UTickGroupTestComponent>(TEXT("Early"));
+        Late = CreateDefaultSubobject<UTickGroupTestComponent>(TEXT("Late"));
+        Late->PrimaryComponentTick.TickGroup = TG_PostPhysics;
+    }
+    void Tick(float DeltaSeconds) override { GEvents.Add(GetName() + TEXT(" Tick")); }
+
+    UTickGroupTestComponent* Early = nullptr;
+    UTickGroupTestComponent* Late = nullptr;
+};
+
+IMPLEMENT_CLASS(ATickGroupTestActor, nullptr, CLASS_None)
+{
+}
+
+TEST_F(WorldTest, TicksThePrePhysicsGroupsThenStepsPhysicsThenTicksTheRest)
+{
+    World->BeginPlay();
+    FActorSpawnParameters First;
+    First.Name = TEXT("First");
+    FActorSpawnParameters Second;
+    Second.Name = TEXT("Second");
+    World->SpawnActor(ATickGroupTestActor::StaticClass(), FTransform(), First);
+    World->SpawnActor(ATickGroupTestActor::StaticClass(), FTransform(), Second);
+
+    btSphereShape Shape(0.5f);
+    btRigidBody::btRigidBodyConstructionInfo Info(1.0f, nullptr, &Shape, btVector3(0.1f, 0.1f, 0.1f));
+    Info.m_startWorldTransform.setIdentity();
+    Info.m_startWorldTransform.setOrigin(btVector3(0, 0, 100));
+    btRigidBody Ball(Info);
+    World->GetPhysicsScene()->GetDynamicsWorld()->addRigidBody(&Ball);
+    GFallingBall = &Ball;
+    GEvents.Reset();
+    GHeightsSeen.Reset();
+    World->Tick(1.0f / 60.0f);
+    World->GetPhysicsScene()->GetDynamicsWorld()->removeRigidBody(&Ball);
+    GFallingBall = nullptr;
+
+    // The fixture's pawn ticks too; only the two test actors are followed here.
+    TArray<FString> Followed;
+    for (const FString& Event : GEvents)
+    {
+        if (Event.StartsWith(TEXT("First")) || Event.StartsWith(TEXT("Second")))
+        {
+            Followed.Add(Event);
+        }
+    }
+    EXPECT_EQ(Followed, TArray<FString>({TEXT("First Tick"), TEXT("First Early"), TEXT("Second Tick"),
+                                         TEXT("Second Early"), TEXT("First Late"), TEXT("Second Late")}));
+    ASSERT_EQ(GHeightsSeen.Num(), 4);
+    EXPECT_FLOAT_EQ(GHeightsSeen[0], 100.0f) << "before the step";
+    EXPECT_FLOAT_EQ(GHeightsSeen[1], 100.0f);
+    EXPECT_LT(GHeightsSeen[2], 100.0f) << "after the step";
+    EXPECT_FLOAT_EQ(GHeightsSeen[3], GHeightsSeen[2]);
 }

@@ -14,6 +14,7 @@
 #include "Misc/Parse.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "Renderer.h"
 
 #include <atomic>
 #include <csignal>
@@ -75,6 +76,24 @@ int32 ReadIntFlag(const TCHAR* CommandLine, const TCHAR* Name, int32 Default, in
     }
     return int32(Number);
 }
+
+// -nullrhi: no renderer at all; -RenderOffscreen: headless; else a window, -fullscreen or
+// -windowed (the default). The renderer falls back to headless, saying so, without a display.
+std::unique_ptr<FRenderer> CreateRendererFromCommandLine(const TCHAR* CommandLine, const FVector2D& Size)
+{
+    if (FParse::Param(CommandLine, TEXT("nullrhi")))
+    {
+        UE_LOG(LogInit, Display, TEXT("-nullrhi: running without a renderer"));
+        return nullptr;
+    }
+    FRendererSettings Settings;
+    Settings.Width = int32(Size.X);
+    Settings.Height = int32(Size.Y);
+    Settings.bOffscreen = FParse::Param(CommandLine, TEXT("RenderOffscreen"));
+    Settings.bFullscreen = FParse::Param(CommandLine, TEXT("fullscreen")) && !FParse::Param(CommandLine, TEXT("windowed"));
+    Settings.WindowTitle = GInternalProjectName;
+    return FRenderer::Create(Settings);
+}
 } // namespace
 
 void RequestEngineExit()
@@ -131,6 +150,7 @@ int32 FEngineLoop::PreInit(int32 ArgC, char* ArgV[])
     GEngine->GameViewport = NewObject<UGameViewportClient>(GEngine);
     GEngine->GameViewport->SetViewportSize(FVector2D(float(ReadIntFlag(CommandLine, TEXT("ResX="), 1280, 1)),
                                                      float(ReadIntFlag(CommandLine, TEXT("ResY="), 720, 1))));
+    GEngine->SetRenderer(CreateRendererFromCommandLine(CommandLine, GEngine->GameViewport->GetViewportSize()));
 
     FString DefaultMap;
     FString DefaultGameMode;
@@ -190,6 +210,14 @@ float FEngineLoop::NextDeltaSeconds()
 void FEngineLoop::Tick()
 {
     GEngine->Tick(NextDeltaSeconds());
+    if (FRenderer* Renderer = GEngine->GetRenderer())
+    {
+        if (Renderer->PollWindowEvents().bCloseRequested)
+        {
+            RequestEngineExit();
+        }
+    }
+    GEngine->GameViewport->Draw();
     ++FramesDone;
     if (FrameLimit > 0 && FramesDone >= FrameLimit)
     {
@@ -212,6 +240,9 @@ void FEngineLoop::Exit()
     if (GEngine)
     {
         GEngine->UnloadWorld();
+        // Every renderer handle goes before the renderer, and the renderer before the objects
+        // whose pictures and meshes it held.
+        GEngine->SetRenderer(nullptr);
         GEngine->RemoveFromRoot();
         GEngine = nullptr;
     }

@@ -8,12 +8,13 @@ class FEngineLoop
 {
 public:
     // Reads the command line and configuration, loads the game module and its types, makes the
-    // engine and opens the map. Returns a non-zero exit status when the game cannot start.
+    // engine with its renderer (see the flags in LaunchEngineLoop.cpp) and opens the map. Returns a non-zero exit status when the game cannot start.
     int32 PreInit(int32 ArgC, char* ArgV[]);
-    // One frame: time step, world tick, frame-rate cap.
+    // One frame: time step, world tick, window events, drawing and presenting, frame-rate cap.
     void Tick();
     bool ShouldExit() const;
-    // Ends play, destroys the world and every object, shuts the modules down.
+    // Ends play, releases the render resources and the renderer, destroys every object, shuts the
+    // modules down.
     void Exit();
 
 private:

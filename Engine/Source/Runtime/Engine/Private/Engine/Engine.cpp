@@ -1,9 +1,13 @@
 #include "Engine/Engine.h"
 
+#include "Components/SceneCaptureComponent2D.h"
 #include "Engine/GameViewportClient.h"
+#include "Engine/Level.h"
 #include "Engine/MapLoader.h"
 #include "Engine/World.h"
 #include "EngineConsoleCommands.h"
+#include "Renderer.h"
+#include "Rendering/RenderResources.h"
 
 UEngine* GEngine = nullptr;
 
@@ -12,8 +16,19 @@ IMPLEMENT_CLASS(UEngine, TEXT("Engine"), CLASS_Transient)
     REFLECT_PROPERTY(GameViewport, CPF_Transient);
 }
 
-UEngine::UEngine()
+UEngine::UEngine() : RenderResources(std::make_unique<FRenderResources>())
 {
+}
+
+UEngine::~UEngine()
+{
+    SetRenderer(nullptr);
+}
+
+void UEngine::SetRenderer(std::unique_ptr<FRenderer> InRenderer)
+{
+    RenderResources->SetRenderer(InRenderer.get());
+    Renderer = std::move(InRenderer);
 }
 
 bool UEngine::LoadMap(const FString& URL, UClass* DefaultGameModeClass)
@@ -58,6 +73,25 @@ void UEngine::Tick(float DeltaSeconds)
     if (GameWorld)
     {
         GameWorld->Tick(DeltaSeconds);
+        CaptureEveryFrameScenes();
+    }
+}
+
+void UEngine::CaptureEveryFrameScenes()
+{
+    if (!Renderer || !GameWorld->PersistentLevel)
+    {
+        return;
+    }
+    for (AActor* Actor : GameWorld->PersistentLevel->Actors)
+    {
+        for (UActorComponent* Component : Actor->GetComponents())
+        {
+            if (USceneCaptureComponent2D* Capture = Cast<USceneCaptureComponent2D>(Component))
+            {
+                Capture->UpdateSceneCaptureForFrame();
+            }
+        }
     }
 }
 

@@ -1,11 +1,102 @@
 #include "Engine/GameViewportClient.h"
 
+#include "Camera/CameraTypes.h"
+#include "Engine/Engine.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+#include "Renderer.h"
+#include "Rendering/RenderResources.h"
+#include "Rendering/WorldScene.h"
+
 IMPLEMENT_CLASS(UGameViewportClient, TEXT("Engine"), CLASS_Transient)
 {
 }
 
+namespace
+{
+UGameViewportClient::FWidgetPainterHook GWidgetPainter = nullptr;
+}
+
 UGameViewportClient::UGameViewportClient()
 {
+}
+
+void UGameViewportClient::SetWidgetPainter(FWidgetPainterHook Painter)
+{
+    GWidgetPainter = Painter;
+}
+
+UGameViewportClient::FWidgetPainterHook UGameViewportClient::GetWidgetPainter()
+{
+    return GWidgetPainter;
+}
+
+UEngine* UGameViewportClient::GetEngine() const
+{
+    UEngine* Owner = Cast<UEngine>(GetOuter());
+    return Owner ? Owner : GEngine;
+}
+
+void UGameViewportClient::Draw()
+{
+    UEngine* Engine = GetEngine();
+    FRenderer* Renderer = Engine ? Engine->GetRenderer() : nullptr;
+    if (!Renderer)
+    {
+        return;
+    }
+    FRenderResources& Resources = Engine->GetRenderResources();
+    Resources.Sweep();
+    const FIntPoint Size = Renderer->GetViewportSize();
+    SetViewportSize(FVector2D(float(Size.X), float(Size.Y)));
+    DrawWorld(*Renderer, Resources);
+    FCanvasDrawList Canvas;
+    BuildCanvas(Resources, Canvas);
+    // The player's canvas HUD (AHUD::DrawHUD) draws through a UCanvas, which the engine hands
+    // the HUD only while it draws; until that canvas exists here the HUD is not asked to draw,
+    // as the engine never calls DrawHUD without one.
+    Renderer->RenderCanvas(Canvas, InvalidRenderHandle);
+    Renderer->Present();
+}
+
+void UGameViewportClient::DrawWorld(FRenderer& Renderer, FRenderResources& Resources) const
+{
+    FRenderScene Scene;
+    FSceneView View;
+    const UWorld* World = GetEngine()->GetGameWorld();
+    if (World)
+    {
+        FWorldScene::Collect(*World, Resources, Scene);
+        CalcPlayerView(*World, World->GetDeltaSeconds(), View);
+    }
+    // With nothing loaded the frame still clears to the sky, so the window shows no garbage.
+    Renderer.RenderScene(Scene, View, InvalidRenderHandle);
+}
+
+bool UGameViewportClient::CalcPlayerView(const UWorld& World, float DeltaTime, FSceneView& OutView)
+{
+    APlayerController* Player = World.GetFirstPlayerController();
+    if (!Player)
+    {
+        return false;
+    }
+    FMinimalViewInfo ViewInfo;
+    Player->GetViewTarget()->CalcCamera(DeltaTime, ViewInfo);
+    OutView.ViewToWorld = FTransform(ViewInfo.Rotation, ViewInfo.Location);
+    OutView.FieldOfViewDegrees = ViewInfo.FOV;
+    return true;
+}
+
+void UGameViewportClient::BuildCanvas(FRenderResources& Resources, FCanvasDrawList& OutCanvas) const
+{
+    if (!GWidgetPainter)
+    {
+        return;
+    }
+    for (const FViewportWidget& Entry : ViewportWidgets)
+    {
+        GWidgetPainter(Entry.Widget, ViewportSize, Resources, OutCanvas);
+    }
 }
 
 void UGameViewportClient::AddViewportWidgetContent(UObject* Widget, int32 ZOrder)

@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "Engine/Level.h"
+#include "Engine/PhysicsScene.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
@@ -18,8 +19,11 @@ UWorld::UWorld()
     if (!HasAnyFlags(RF_ClassDefaultObject))
     {
         PersistentLevel = NewObject<ULevel>(this, ULevel::StaticClass(), FName(TEXT("PersistentLevel")));
+        PhysicsScene = std::make_unique<FPhysicsScene>();
     }
 }
+
+UWorld::~UWorld() = default;
 
 AActor* UWorld::SpawnActor(UClass* Class, const FTransform& Transform, const FActorSpawnParameters& SpawnParameters)
 {
@@ -36,11 +40,10 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform& Transform, const FAc
     }
     Actor->SetOwner(SpawnParameters.Owner);
     PersistentLevel->Actors.Add(Actor);
-    Actor->RegisterAllComponents();
-    Actor->PostInitializeComponents();
-    if (bBegunPlay && !SpawnParameters.bDeferConstruction)
+    Actor->PlaceAtSpawnTransform(Transform);
+    if (!SpawnParameters.bDeferConstruction)
     {
-        Actor->DispatchBeginPlay();
+        Actor->FinishSpawning(Transform, true);
     }
     return Actor;
 }
@@ -77,7 +80,12 @@ void UWorld::BeginPlay()
     // Actors spawned during another's BeginPlay begin play as they spawn.
     for (int32 Index = 0; Index < PersistentLevel->Actors.Num(); ++Index)
     {
-        PersistentLevel->Actors[Index]->DispatchBeginPlay();
+        AActor* Actor = PersistentLevel->Actors[Index];
+        // A deferred spawn begins play when it finishes spawning.
+        if (Actor->HasFinishedSpawning())
+        {
+            Actor->DispatchBeginPlay();
+        }
     }
 }
 
@@ -86,14 +94,9 @@ void UWorld::Tick(float DeltaSeconds)
     DeltaTimeSeconds = DeltaSeconds;
     TimeSeconds += DeltaSeconds;
     ++FrameCounter;
-    for (int32 Index = 0; Index < PersistentLevel->Actors.Num(); ++Index)
-    {
-        AActor* Actor = PersistentLevel->Actors[Index];
-        if (Actor->HasActorBegunPlay() && !Actor->IsPendingKillPending())
-        {
-            Actor->DispatchTick(DeltaSeconds);
-        }
-    }
+    TickGroups(DeltaSeconds, TG_PrePhysics, TG_StartPhysics);
+    PhysicsScene->Step(DeltaSeconds);
+    TickGroups(DeltaSeconds, TG_DuringPhysics, TG_LastDemotable);
     for (AActor* Actor : ActorsPendingDestroy)
     {
         PersistentLevel->Actors.Remove(Actor);
@@ -107,6 +110,19 @@ void UWorld::Tick(float DeltaSeconds)
         }
     }
     ActorsPendingDestroy.Reset();
+}
+
+void UWorld::TickGroups(float DeltaSeconds, ETickingGroup FirstGroup, ETickingGroup LastGroup)
+{
+    // By index: a tick may spawn actors, which tick in the same frame.
+    for (int32 Index = 0; Index < PersistentLevel->Actors.Num(); ++Index)
+    {
+        AActor* Actor = PersistentLevel->Actors[Index];
+        if (Actor->HasActorBegunPlay() && !Actor->IsPendingKillPending())
+        {
+            Actor->DispatchTick(DeltaSeconds, FirstGroup, LastGroup);
+        }
+    }
 }
 
 void UWorld::EndPlay(EEndPlayReason::Type Reason)

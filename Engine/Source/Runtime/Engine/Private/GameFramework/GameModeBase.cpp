@@ -5,6 +5,7 @@
 #include "GameFramework/HUD.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerStart.h"
 
 IMPLEMENT_CLASS(AGameModeBase, TEXT("Game"), CLASS_Transient | CLASS_NotPlaceable)
 {
@@ -53,20 +54,21 @@ void AGameModeBase::RestartPlayer(AController* NewPlayer)
     if (APawn* NewPawn = SpawnDefaultPawnFor(NewPlayer, FindPlayerStart(NewPlayer)))
     {
         NewPlayer->Possess(NewPawn);
+        // The player starts out looking the way the pawn faces, level.
+        NewPlayer->SetControlRotation(FRotator(0.0f, NewPawn->GetActorRotation().Yaw, 0.0f));
     }
 }
 
 AActor* AGameModeBase::FindPlayerStart(AController* Player)
 {
     UWorld* World = GetWorld();
-    UClass* PlayerStartClass = FindObject<UClass>(nullptr, TEXT("/Script/Engine.PlayerStart"));
-    if (!World || !PlayerStartClass)
+    if (!World)
     {
         return nullptr;
     }
     for (AActor* Actor : World->PersistentLevel->Actors)
     {
-        if (Actor && Actor->IsA(PlayerStartClass))
+        if (Actor && Actor->IsA<APlayerStart>())
         {
             return Actor;
         }
@@ -81,8 +83,13 @@ APawn* AGameModeBase::SpawnDefaultPawnFor(AController* NewPlayer, AActor* StartS
     {
         return nullptr;
     }
-    // Placing the pawn at the start spot's transform comes with scene components.
+    // As the engine does: the start's location and yaw, never its pitch or roll.
+    FTransform Transform;
+    if (StartSpot)
+    {
+        Transform = FTransform(FRotator(0.0f, StartSpot->GetActorRotation().Yaw, 0.0f), StartSpot->GetActorLocation());
+    }
     FActorSpawnParameters Parameters;
     Parameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButAlwaysSpawn;
-    return Cast<APawn>(World->SpawnActor(*DefaultPawnClass, FTransform(), Parameters));
+    return Cast<APawn>(World->SpawnActor(*DefaultPawnClass, Transform, Parameters));
 }

@@ -12,6 +12,11 @@ APlayerController::APlayerController()
 {
 }
 
+AActor* APlayerController::GetViewTarget() const
+{
+    return Pawn ? static_cast<AActor*>(Pawn) : const_cast<APlayerController*>(this);
+}
+
 void APlayerController::ClientSetHUD(TSubclassOf<AHUD> NewHUDClass)
 {
     if (MyHUD)

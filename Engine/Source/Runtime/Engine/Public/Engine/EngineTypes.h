@@ -40,6 +40,7 @@ struct FActorSpawnParameters
     FName Name;
     AActor* Owner = nullptr;
     ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined;
-    // Spawn without running BeginPlay even when the world has begun play; the caller finishes.
+    // Only make and place the actor: its components are not registered and it does not begin
+    // play until the caller, having set its properties, calls AActor::FinishSpawning.
     bool bDeferConstruction = false;
 };

@@ -20,6 +20,13 @@ enum TextureCompressionSettings
     TC_BC7,
 };
 
+enum TextureMipGenSettings
+{
+    // Smaller copies are made for surfaces seen from afar.
+    TMGS_FromTextureGroup,
+    TMGS_NoMipmaps,
+};
+
 class UTexture : public UObject
 {
     GENERATED_BODY(UTexture, UObject)
@@ -30,6 +37,8 @@ public:
     TextureCompressionSettings CompressionSettings = TC_Default;
     // Pixels are sRGB-encoded colour; false for data read as linear values.
     bool SRGB = true;
+    // Whether the renderer makes mipmaps of a content texture ("Mipmaps" of its asset).
+    TextureMipGenSettings MipGenSettings = TMGS_FromTextureGroup;
 
     virtual void UpdateResource();
     // Rises with every UpdateResource, so a renderer knows when its copy is stale.

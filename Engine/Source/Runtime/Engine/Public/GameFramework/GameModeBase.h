@@ -29,6 +29,8 @@ public:
     virtual void RestartPlayer(AController* NewPlayer);
     // Where the player's pawn appears: the first player start, else the origin.
     virtual AActor* FindPlayerStart(AController* Player);
+    // A pawn of DefaultPawnClass at the start spot's location, turned to its yaw (no pitch or
+    // roll, as the engine does); at the origin without a start spot.
     virtual APawn* SpawnDefaultPawnFor(AController* NewPlayer, AActor* StartSpot);
 
     const FString& GetOptionsString() const { return OptionsString; }

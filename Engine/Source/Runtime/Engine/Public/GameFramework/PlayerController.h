@@ -13,6 +13,8 @@ public:
     APlayerController();
 
     AHUD* GetHUD() const { return MyHUD; }
+    // What the player sees the world through: the possessed pawn, else this controller.
+    AActor* GetViewTarget() const;
     // Spawns a HUD of the class for this player, replacing the one it had.
     void ClientSetHUD(TSubclassOf<AHUD> NewHUDClass);
 

@@ -10,8 +10,9 @@
 
 class UObject;
 
-// What the resource holds. Informational, as in the engine this mirrors: content and code set a
-// resource without changing it, so a renderer draws ResourceObject whenever there is one.
+// What the resource holds. Content and code set a resource without changing it, so a renderer
+// draws ResourceObject whenever there is one. Without a resource, NoImage (the default) draws
+// nothing and the other types a flat quad of the tint (FWidgetPainter).
 UENUM(BlueprintType)
 enum class ESlateBrushImageType : uint8
 {
