@@ -10,7 +10,8 @@ packages=(
   libsdl2-dev libepoxy-dev libegl-dev libegl1-mesa-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev fonts-roboto xvfb xauth
   libbullet-dev libtinygltf-dev libstb-dev
-  python3-pil
+  libturbojpeg0-dev libpng-dev zlib1g-dev libboost-dev libssl-dev ca-certificates
+  python3-pil python3-socketio python3-aiohttp
   python3 locales
 )
 
