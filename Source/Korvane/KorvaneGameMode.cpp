@@ -3,6 +3,7 @@
 #include "Blueprint/UserWidget.h"
 #include "FSimConfigStruct.h"
 #include "HUDWidget.h"
+#include "KorvaneHud.h"
 #include "KorvanePawn.h"
 #include "Misc/Paths.h"
 #include "SIOJConvert.h"
@@ -44,6 +45,7 @@ AKorvaneGameMode::AKorvaneGameMode()
       bRemoteControl(false)
 {
     DefaultPawnClass = AKorvanePawn::StaticClass();
+    HUDClass = AKorvaneHud::StaticClass();
     VehicleState = MakeShared<VehicleStateClass>();
 }
 

@@ -1,12 +1,19 @@
 #include "KorvanePawn.h"
 
 #include "Components/CameraComponent.h"
+#include "Components/InputComponent.h"
 #include "Components/SceneCaptureComponent2D.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/TextRenderComponent.h"
+#include "Engine/Engine.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/TextureRenderTarget2D.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 #include "GameFramework/SpringArmComponent.h"
+#include "HeadMountedDisplayFunctionLibrary.h"
+#include "IXRTrackingSystem.h"
+#include "KorvaneGameMode.h"
 #include "KorvaneWheelFront.h"
 #include "KorvaneWheelRear.h"
 #include "Materials/Material.h"
@@ -181,4 +188,318 @@ AKorvanePawn::AKorvanePawn()
     VehicleState->InitImageBuffers();
 }
 
+// Releases the state, then the gear text, then the speed text, by the members' order.
 AKorvanePawn::~AKorvanePawn() = default;
+
+namespace
+{
+// -1 below -1, the value below 1, else 1: a value that is not a number becomes 1.
+float LimitToUnit(float Value)
+{
+    return Value < -1.0f ? -1.0f : (Value < 1.0f ? Value : 1.0f);
+}
+
+// cm/s to km/h, in single precision as the displays and the recorder show it.
+constexpr float KilometresPerHourPerCentimetrePerSecond = 0.036f;
+
+// Renders the capture into its target and reads the picture into the array, every alpha 255.
+void CaptureFrontImage(USceneCaptureComponent2D* SceneCapture, TSharedPtr<TArray<FColor>, ESPMode::ThreadSafe> Pixels)
+{
+    if (!SceneCapture || !SceneCapture->IsActive())
+    {
+        return;
+    }
+    UTextureRenderTarget2D* RenderTarget = SceneCapture->TextureTarget;
+    SceneCapture->CaptureScene();
+    if (!RenderTarget)
+    {
+        return;
+    }
+    const int32 Width = int32(RenderTarget->GetSurfaceWidth());
+    const int32 Height = int32(RenderTarget->GetSurfaceHeight());
+    const int32 Count = Width * Height;
+    Pixels->SetNumUninitialized(Count);
+    FTextureRenderTargetResource* Resource = RenderTarget->GameThread_GetRenderTargetResource();
+    if (!Resource)
+    {
+        return;
+    }
+    Resource->ReadPixelsPtr(Pixels->GetData(), FReadSurfaceDataFlags(), FIntRect(0, 0, 0, 0));
+    FColor* Pixel = Pixels->GetData();
+    for (int32 Index = 0; Index < Count; ++Index)
+    {
+        Pixel[Index].A = 255;
+    }
+}
+} // namespace
+
+AKorvaneGameMode* AKorvanePawn::GetGameMode() const
+{
+    // Standalone with one local player: the authority game mode is always Korvane's.
+    return static_cast<AKorvaneGameMode*>(GetWorld()->AuthorityGameMode);
+}
+
+void AKorvanePawn::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
+{
+    PlayerInputComponent->BindAxis("MoveForward", this, &AKorvanePawn::MoveForward);
+    PlayerInputComponent->BindAxis("MoveRight", this, &AKorvanePawn::MoveRight);
+    PlayerInputComponent->BindAxis(LookUpBinding);
+    PlayerInputComponent->BindAxis(LookRightBinding);
+    PlayerInputComponent->BindAction("Handbrake", IE_Pressed, this, &AKorvanePawn::OnHandbrakePressed);
+    PlayerInputComponent->BindAction("Handbrake", IE_Released, this, &AKorvanePawn::OnHandbrakeReleased);
+    PlayerInputComponent->BindAction("SwitchCamera", IE_Pressed, this, &AKorvanePawn::OnToggleCamera);
+    PlayerInputComponent->BindAction("ResetVR", IE_Pressed, this, &AKorvanePawn::OnResetVR);
+    PlayerInputComponent->BindAction("ToggleRecording", IE_Pressed, this, &AKorvanePawn::OnToggleRecording);
+    PlayerInputComponent->BindAction("ToggleRemote", IE_Pressed, this, &AKorvanePawn::OnToggleRemote);
+}
+
+void AKorvanePawn::MoveForward(float Val)
+{
+    if (GetGameMode()->bRemoteControl)
+    {
+        return;
+    }
+    VehicleState->Throttle = LimitToUnit(Val / 20.0f + VehicleState->Throttle);
+    GetVehicleMovementComponent()->SetThrottleInput(VehicleState->Throttle);
+}
+
+void AKorvanePawn::MoveRight(float Val)
+{
+    if (GetGameMode()->bRemoteControl)
+    {
+        return;
+    }
+    VehicleState->Steering = LimitToUnit(Val);
+    GetVehicleMovementComponent()->SetSteeringInput(Val);
+}
+
+void AKorvanePawn::OnHandbrakePressed()
+{
+    GetVehicleMovementComponent()->SetHandbrakeInput(true);
+    VehicleState->bHandbrake = true;
+}
+
+void AKorvanePawn::OnHandbrakeReleased()
+{
+    GetVehicleMovementComponent()->SetHandbrakeInput(false);
+    VehicleState->bHandbrake = false;
+}
+
+void AKorvanePawn::OnToggleCamera()
+{
+    EnableIncarView(!bInCarCameraActive, false);
+}
+
+void AKorvanePawn::OnResetVR()
+{
+    if (!GEngine->XRSystem.IsValid())
+    {
+        return;
+    }
+    GEngine->XRSystem->ResetOrientationAndPosition(0.0f);
+    InternalCamera->SetRelativeLocationAndRotation(InternalCameraLocation, InternalCamera->GetRelativeRotation());
+    // A pawn nobody controls has no control rotation to reset.
+    if (Controller)
+    {
+        Controller->SetControlRotation(FRotator::ZeroRotator);
+    }
+}
+
+void AKorvanePawn::OnToggleRecording()
+{
+    AKorvaneGameMode* GameMode = GetGameMode();
+    GameMode->bRecordVehicleState = !GameMode->bRecordVehicleState;
+}
+
+void AKorvanePawn::OnToggleRemote()
+{
+    AKorvaneGameMode* GameMode = GetGameMode();
+    GameMode->bRemoteControl = !GameMode->bRemoteControl;
+}
+
+bool AKorvanePawn::GetRemoteControlled()
+{
+    return GetGameMode()->bRemoteControl;
+}
+
+void AKorvanePawn::SetThrottle(float Throttle)
+{
+    VehicleState->Throttle = LimitToUnit(Throttle);
+    GetVehicleMovementComponent()->SetThrottleInput(VehicleState->Throttle);
+}
+
+void AKorvanePawn::SetSteer(float Steering)
+{
+    VehicleState->Steering = LimitToUnit(Steering);
+    GetVehicleMovementComponent()->SetSteeringInput(Steering);
+}
+
+void AKorvanePawn::EnableIncarView(const bool bState, const bool bForce)
+{
+    if (bState == bInCarCameraActive && !bForce)
+    {
+        return;
+    }
+    bInCarCameraActive = bState;
+    if (bState)
+    {
+        OnResetVR();
+        Camera->Deactivate();
+        InternalCamera->Activate(false);
+    }
+    else
+    {
+        InternalCamera->Deactivate();
+        Camera->Activate(false);
+    }
+    InCarSpeed->SetVisibility(bInCarCameraActive, false);
+    InCarGear->SetVisibility(bInCarCameraActive, false);
+}
+
+void AKorvanePawn::BeginPlay()
+{
+    Super::BeginPlay();
+    if (!VehicleState.IsValid())
+    {
+        VehicleState = MakeShared<VehicleStateClass>();
+        VehicleState->InitImageBuffers();
+    }
+    EnableIncarView(UHeadMountedDisplayFunctionLibrary::IsHeadMountedDisplayEnabled(), true);
+}
+
+void AKorvanePawn::Tick(float DeltaSeconds)
+{
+    Super::Tick(DeltaSeconds);
+    UWheeledVehicleMovementComponent* Movement = GetVehicleMovementComponent();
+    bInReverseGear = Movement->GetCurrentGear() < 0;
+    UpdateHUDStrings();
+    SetupInCarHUD();
+    ApplyHeadLook();
+
+    AKorvaneGameMode* GameMode = GetGameMode();
+    const bool bRecording = GameMode->bRecordVehicleState;
+    const bool bRemote = GameMode->bRemoteControl;
+    if (bRecording)
+    {
+        MakeRenderTargetOnNeed(FrontLeftRenderTarget, FrontLeftSceneCapture);
+    }
+    if (bRecording || bRemote)
+    {
+        MakeRenderTargetOnNeed(FrontCenterRenderTarget, FrontCenterSceneCapture);
+    }
+    if (bRecording)
+    {
+        MakeRenderTargetOnNeed(FrontRightRenderTarget, FrontRightSceneCapture);
+    }
+    UpdateCaptureActivation(bRecording, bRemote);
+    if (bRecording)
+    {
+        CaptureFrontImage(FrontLeftSceneCapture, VehicleState->FrontLeftPixels);
+        CaptureFrontImage(FrontCenterSceneCapture, VehicleState->FrontCenterPixels);
+        CaptureFrontImage(FrontRightSceneCapture, VehicleState->FrontRightPixels);
+    }
+    else if (bRemote)
+    {
+        CaptureFrontImage(FrontCenterSceneCapture, VehicleState->FrontCenterPixels);
+    }
+
+    VehicleState->Speed = Movement->GetForwardSpeed() * KilometresPerHourPerCentimetrePerSecond;
+    VehicleState->Gear = Movement->GetCurrentGear();
+    VehicleState->EngineRPM = Movement->GetEngineRotationSpeed();
+    GameMode->SetVehicleState(VehicleState);
+}
+
+void AKorvanePawn::ApplyHeadLook()
+{
+    // A head-mounted display turns the in-car camera itself.
+    if (GEngine->XRSystem.IsValid() && (GEngine->XRSystem->IsHeadTrackingAllowed() || GEngine->IsStereoscopic3D()))
+    {
+        return;
+    }
+    if (!InputComponent || !bInCarCameraActive)
+    {
+        return;
+    }
+    // Straight into the field: the new rotation shows whenever the camera's transform is next
+    // updated, as the look needs no update of its own.
+    FRotator HeadRotation = InternalCamera->GetRelativeRotation();
+    HeadRotation.Pitch += InputComponent->GetAxisValue(LookUpBinding);
+    HeadRotation.Yaw += InputComponent->GetAxisValue(LookRightBinding);
+    InternalCamera->RelativeRotation = HeadRotation;
+}
+
+void AKorvanePawn::MakeRenderTargetOnNeed(UTextureRenderTarget2D*& RenderTarget, USceneCaptureComponent2D* SceneCapture)
+{
+    if (RenderTarget)
+    {
+        return;
+    }
+    RenderTarget = NewObject<UTextureRenderTarget2D>(GetTransientPackage(), NAME_None, RF_NoFlags);
+    RenderTarget->InitCustomFormat(uint32(VehicleState->ImageSize.X), uint32(VehicleState->ImageSize.Y),
+                                   PF_B8G8R8A8, true);
+    RenderTarget->ClearColor = FLinearColor(0.0f, 0.0f, 0.0f, 255.0f);
+    RenderTarget->UpdateResourceImmediate(true);
+    SceneCapture->TextureTarget = RenderTarget;
+    RenderTarget->TargetGamma = 1.2f;
+}
+
+void AKorvanePawn::UpdateCaptureActivation(bool bRecording, bool bRemote)
+{
+    USceneCaptureComponent2D* const Captures[] = {FrontLeftSceneCapture, FrontCenterSceneCapture,
+                                                  FrontRightSceneCapture};
+    if (bRecording)
+    {
+        for (USceneCaptureComponent2D* SceneCapture : Captures)
+        {
+            if (!SceneCapture->IsActive())
+            {
+                SceneCapture->Activate(false);
+            }
+        }
+    }
+    else if (bRemote)
+    {
+        if (!FrontCenterSceneCapture->IsActive())
+        {
+            FrontCenterSceneCapture->Activate(false);
+        }
+    }
+    else
+    {
+        for (USceneCaptureComponent2D* SceneCapture : Captures)
+        {
+            if (SceneCapture->IsActive())
+            {
+                SceneCapture->Deactivate();
+            }
+        }
+    }
+}
+
+void AKorvanePawn::UpdateHUDStrings()
+{
+    UWheeledVehicleMovementComponent* Movement = GetVehicleMovementComponent();
+    const float KilometresPerHour =
+        FMath::Abs(Movement->GetForwardSpeed() * KilometresPerHourPerCentimetrePerSecond);
+    const int32 WholeKilometresPerHour = FMath::FloorToInt(KilometresPerHour);
+    SpeedDisplayString =
+        FText::Format(NSLOCTEXT("VehiclePawn", "SpeedFormat", "{0} km/h"), FText::AsNumber(WholeKilometresPerHour));
+    if (bInReverseGear)
+    {
+        GearDisplayString = NSLOCTEXT("VehiclePawn", "ReverseGear", "R");
+        return;
+    }
+    const int32 Gear = Movement->GetCurrentGear();
+    GearDisplayString = Gear == 0 ? NSLOCTEXT("VehiclePawn", "N", "N") : FText::AsNumber(Gear);
+}
+
+void AKorvanePawn::SetupInCarHUD()
+{
+    if (!Cast<APlayerController>(GetController()) || !InCarSpeed || !InCarGear)
+    {
+        return;
+    }
+    InCarSpeed->SetText(SpeedDisplayString);
+    InCarGear->SetText(GearDisplayString);
+    InCarGear->SetTextRenderColor(bInReverseGear ? GearDisplayReverseColor : GearDisplayColor);
+}

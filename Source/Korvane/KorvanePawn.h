@@ -14,6 +14,7 @@ class USceneComponent;
 class USpringArmComponent;
 class UTextRenderComponent;
 class UTextureRenderTarget2D;
+class AKorvaneGameMode;
 
 UCLASS(config = Game)
 class AKorvanePawn : public AWheeledVehicle
@@ -23,6 +24,34 @@ class AKorvanePawn : public AWheeledVehicle
 public:
     AKorvanePawn();
     ~AKorvanePawn() override;
+
+    void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
+    void BeginPlay() override;
+    void Tick(float DeltaSeconds) override;
+
+    // Driver input: the throttle adds a twentieth of the axis each frame, the steering follows it.
+    void MoveForward(float Val);
+    void MoveRight(float Val);
+    void OnHandbrakePressed();
+    void OnHandbrakeReleased();
+    void OnToggleCamera();
+    void OnResetVR();
+    void OnToggleRecording();
+    void OnToggleRemote();
+
+    // The remote-control link's view of the pawn: whether it drives, and what it sets.
+    bool GetRemoteControlled();
+    void SetThrottle(float Throttle);
+    void SetSteer(float Steering);
+
+    // Switches between the chase view (false) and the in-car view (true); force applies the
+    // view even when it is already the current one.
+    void EnableIncarView(const bool bState, const bool bForce = false);
+
+    // Rebuilds the speed and gear texts from the movement component.
+    void UpdateHUDStrings();
+    // Copies the texts onto the dashboard while a player drives.
+    void SetupInCarHUD();
 
 private:
     // The chase camera's arm and the chase camera at its end.
@@ -118,4 +147,19 @@ public:
     UCameraComponent* GetCamera() const { return Camera; }
     UCameraComponent* GetInternalCamera() const { return InternalCamera; }
     USceneComponent* GetInternalCameraBase() const { return InternalCameraBase; }
+    UTextRenderComponent* GetInCarSpeed() const { return InCarSpeed; }
+    UTextRenderComponent* GetInCarGear() const { return InCarGear; }
+    USceneCaptureComponent2D* GetFrontLeftSceneCapture() const { return FrontLeftSceneCapture; }
+    USceneCaptureComponent2D* GetFrontCenterSceneCapture() const { return FrontCenterSceneCapture; }
+    USceneCaptureComponent2D* GetFrontRightSceneCapture() const { return FrontRightSceneCapture; }
+    UTextureRenderTarget2D* GetFrontLeftRenderTarget() const { return FrontLeftRenderTarget; }
+    UTextureRenderTarget2D* GetFrontCenterRenderTarget() const { return FrontCenterRenderTarget; }
+    UTextureRenderTarget2D* GetFrontRightRenderTarget() const { return FrontRightRenderTarget; }
+
+private:
+    AKorvaneGameMode* GetGameMode() const;
+    // Makes the camera's render target the first time the camera is needed.
+    void MakeRenderTargetOnNeed(UTextureRenderTarget2D*& RenderTarget, USceneCaptureComponent2D* SceneCapture);
+    void UpdateCaptureActivation(bool bRecording, bool bRemote);
+    void ApplyHeadLook();
 };

@@ -15,6 +15,9 @@ class ConfigFolder:
         self.path = tempfile.mkdtemp(prefix="korvane-config-")
         shutil.copy(os.path.join(SOURCE_DIR, "Config", "DefaultEngine.ini"), self.path)
 
+    def copy_from_project(self, name):
+        shutil.copy(os.path.join(SOURCE_DIR, "Config", name), self.path)
+
     def write(self, name, text):
         with open(os.path.join(self.path, name), "w", encoding="utf-8") as out:
             out.write(text)

@@ -4,8 +4,10 @@
 #include "Engine/Engine.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 #include "HUDWidget.h"
 #include "KorvaneGameMode.h"
+#include "KorvanePawn.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
@@ -52,6 +54,8 @@ std::filesystem::path NewConfigFolder()
 FKorvaneTestWorld::FKorvaneTestWorld(UClass* GameModeClass, const char* SimConfigText)
     : ConfigFolder(NewConfigFolder()), PreviousConfigDir(FPaths::ProjectConfigDir())
 {
+    std::filesystem::copy_file(std::filesystem::path(*PreviousConfigDir) / "DefaultInput.ini",
+                               ConfigFolder / "DefaultInput.ini");
     FPaths::SetProjectConfigDir(FString(ConfigFolder.string()) + TEXT("/"));
     if (SimConfigText)
     {
@@ -78,6 +82,20 @@ FKorvaneTestWorld::~FKorvaneTestWorld()
 AKorvaneGameMode* FKorvaneTestWorld::GameMode() const
 {
     return Cast<AKorvaneGameMode>(World->AuthorityGameMode);
+}
+
+AKorvanePawn* FKorvaneTestWorld::Pawn() const
+{
+    APlayerController* Player = World->GetFirstPlayerController();
+    return Player ? Cast<AKorvanePawn>(Player->GetPawn()) : nullptr;
+}
+
+void FKorvaneTestWorld::Tick(int32 Frames)
+{
+    for (int32 Frame = 0; Frame < Frames; ++Frame)
+    {
+        World->Tick(1.0f / 30.0f);
+    }
 }
 
 UObject* FKorvaneTestWorld::CurrentWidget() const

@@ -1,5 +1,6 @@
 // A played world for the game's tests: the engine with its game viewport, a configuration folder
-// of the test's own, and a world playing a given game mode class.
+// of the test's own (with the project's input settings), and a world playing a given game mode
+// class.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -7,6 +8,7 @@
 #include <filesystem>
 
 class AKorvaneGameMode;
+class AKorvanePawn;
 class UClass;
 class UObject;
 class UHUDWidget;
@@ -22,6 +24,10 @@ public:
     FKorvaneTestWorld& operator=(const FKorvaneTestWorld&) = delete;
 
     AKorvaneGameMode* GameMode() const;
+    // The pawn the player was given at login.
+    AKorvanePawn* Pawn() const;
+    // Runs frames of 1/30 s: input, every actor and component, physics.
+    void Tick(int32 Frames = 1);
     // The game mode's current widget as a HUD widget, or null.
     UHUDWidget* HUDWidget() const;
     UObject* CurrentWidget() const;

@@ -29,3 +29,28 @@ TEST(LinearColor, OutOfRangeValuesClamp)
     EXPECT_EQ(FLinearColor::White.ToFColor(true), FColor::White);
     EXPECT_EQ(FLinearColor().ToFColor(false), FColor(0, 0, 0, 0));
 }
+
+TEST(LinearColor, ConvertsFromFColorThroughTheSRGBTable)
+{
+    struct FCase
+    {
+        uint8 Byte;
+        float Linear;
+    };
+    const FCase Cases[] = {{0, 0.f}, {128, 0.2158605f}, {255, 1.f}};
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(int(Case.Byte));
+        const FLinearColor Converted = FColor(Case.Byte, Case.Byte, Case.Byte, Case.Byte);
+        EXPECT_NEAR(Converted.R, Case.Linear, 1e-6f);
+        EXPECT_NEAR(Converted.G, Case.Linear, 1e-6f);
+        EXPECT_NEAR(Converted.B, Case.Linear, 1e-6f);
+        EXPECT_NEAR(Converted.A, Case.Byte / 255.f, 1e-6f) << "alpha is not curved";
+        EXPECT_EQ(Converted, FLinearColor::FromSRGBColor(FColor(Case.Byte, Case.Byte, Case.Byte, Case.Byte)));
+    }
+    const FLinearColor Channels = FColor(255, 0, 128, 64);
+    EXPECT_FLOAT_EQ(Channels.R, 1.f);
+    EXPECT_FLOAT_EQ(Channels.G, 0.f);
+    EXPECT_NEAR(Channels.B, 0.2158605f, 1e-6f);
+    EXPECT_NEAR(Channels.A, 64.f / 255.f, 1e-6f);
+}

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -135,4 +136,39 @@ TEST(PosixPlatformFile, MoveAndDelete)
     EXPECT_EQ(ReadText(To), "moved");
     EXPECT_TRUE(PlatformFile().DeleteFile(*To));
     EXPECT_FALSE(PlatformFile().DeleteFile(*To));
+}
+
+TEST(PosixPlatformFile, WrittenLinesSurviveAProcessThatDiesWithoutClosing)
+{
+    const FTestTempDir Temp;
+    const FString Path = Temp.Dir() / TEXT("died.log");
+    ASSERT_TRUE(WriteText(Path, "before\n"));
+    const pid_t Child = fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0)
+    {
+        // The child appends and dies at once: no destructor, no close, no flush of any buffer.
+        IFileHandle* Handle = PlatformFile().OpenWrite(*Path, true);
+        const bool bWritten = Handle && Handle->Write(reinterpret_cast<const uint8*>("last words\n"), 11);
+        _exit(bWritten ? 0 : 1);
+    }
+    int Status = 0;
+    ASSERT_EQ(waitpid(Child, &Status, 0), Child);
+    ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+    EXPECT_EQ(ReadText(Path), "before\nlast words\n");
+}
+
+TEST(PosixPlatformFile, AppendingHandlesContinueTheFileInOrder)
+{
+    const FTestTempDir Temp;
+    const FString Path = Temp.Dir() / TEXT("lines.log");
+    std::unique_ptr<IFileHandle> First(PlatformFile().OpenWrite(*Path, true));
+    std::unique_ptr<IFileHandle> Second(PlatformFile().OpenWrite(*Path, true));
+    ASSERT_TRUE(First && Second);
+    // Each write lands at the end as it is now, whichever handle makes it.
+    ASSERT_TRUE(First->Write(reinterpret_cast<const uint8*>("1\n"), 2));
+    ASSERT_TRUE(Second->Write(reinterpret_cast<const uint8*>("2\n"), 2));
+    ASSERT_TRUE(First->Write(reinterpret_cast<const uint8*>("3\n"), 2));
+    EXPECT_EQ(ReadText(Path), "1\n2\n3\n");
+    EXPECT_EQ(PlatformFile().OpenWrite(*Temp.Dir(), true), nullptr) << "a folder cannot be opened for writing";
 }

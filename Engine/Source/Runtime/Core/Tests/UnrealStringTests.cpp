@@ -150,6 +150,7 @@ TEST(UnrealString, NumbersIgnoreTheProcessLocale)
     ExpectAll({
         {FString::Printf(TEXT("%.2f %g %e"), 1.5, 0.25, 1500.0), TEXT("1.50 0.25 1.500000e+03")},
         {FString::Printf(TEXT("%d"), 1234567), TEXT("1234567")},
+        {FString::Printf(TEXT("%s;%f;%d"), TEXT("Speed"), 12.5, -3), TEXT("Speed;12.500000;-3")},
         {FString::SanitizeFloat(1234.5), TEXT("1234.5")},
         {FString::FromInt(-1234567), TEXT("-1234567")},
     });

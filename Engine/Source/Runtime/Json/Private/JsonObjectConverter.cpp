@@ -150,12 +150,12 @@ bool ReadObject(const FJsonValue& JsonValue, const FObjectPropertyBase& Property
 bool ReadStruct(const FJsonValue& JsonValue, const FStructProperty& Property, void* OutValue, int64 CheckFlags,
                 int64 SkipFlags)
 {
-    const TSharedPtr<FJsonObject>& Object = JsonValue.AsObject();
-    if (!Object.IsValid())
+    const TSharedPtr<FJsonObject>* Object = nullptr;
+    if (!JsonValue.TryGetObject(Object) || !Object->IsValid())
     {
         return false;
     }
-    return FJsonObjectConverter::JsonObjectToUStruct(Object.ToSharedRef(), Property.GetStruct(), OutValue, CheckFlags,
+    return FJsonObjectConverter::JsonObjectToUStruct(Object->ToSharedRef(), Property.GetStruct(), OutValue, CheckFlags,
                                                      SkipFlags);
 }
 

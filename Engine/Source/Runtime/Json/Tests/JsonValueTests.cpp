@@ -86,7 +86,11 @@ TEST(JsonValue, ArrayAndObjectAccessorsGiveEmptyFallbacksForOtherKinds)
     const FJsonValueArray Array(Elements);
     EXPECT_EQ(Array.AsArray().Num(), 2);
     EXPECT_EQ(Array.AsArray()[1]->AsString().ToWide(), L"a");
-    EXPECT_FALSE(Array.AsObject().IsValid());
+    ASSERT_TRUE(Array.AsObject().IsValid());
+    EXPECT_EQ(Array.AsObject()->Values.Num(), 0);
+    // Each answer is a fresh object: filling one leaves the next empty.
+    Array.AsObject()->SetNumberField(TEXT("steer"), 1.0);
+    EXPECT_EQ(Array.AsObject()->Values.Num(), 0);
 
     const TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
     const FJsonValueObject ObjectValue(Object);
@@ -105,7 +109,8 @@ TEST(JsonValue, ObjectValueAroundNullIsNoObject)
     const FJsonValueObject Value(nullptr);
     const TSharedPtr<FJsonObject>* OutObject = nullptr;
     EXPECT_FALSE(Value.TryGetObject(OutObject));
-    EXPECT_FALSE(Value.AsObject().IsValid());
+    ASSERT_TRUE(Value.AsObject().IsValid());
+    EXPECT_EQ(Value.AsObject()->Values.Num(), 0);
 }
 
 TEST(JsonValue, OnlyNullIsNull)

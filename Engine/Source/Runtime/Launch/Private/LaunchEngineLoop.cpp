@@ -5,8 +5,11 @@
 #include "Engine/Engine.h"
 #include "Engine/GameViewportClient.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerInput.h"
 #include "HAL/PlatformProcess.h"
 #include "HAL/PlatformTime.h"
+#include "HAL/QueuedThreadPool.h"
+#include "HighResScreenshot.h"
 #include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
@@ -94,6 +97,33 @@ std::unique_ptr<FRenderer> CreateRendererFromCommandLine(const TCHAR* CommandLin
     Settings.WindowTitle = GInternalProjectName;
     return FRenderer::Create(Settings);
 }
+// Picture tasks copy a frame and hand it to the write queue; a few threads keep up with three
+// cameras while leaving the cores to the game and the encoder threads.
+constexpr uint32 PictureTaskThreads = 4;
+
+void CreateThreadPool()
+{
+    GThreadPool = FQueuedThreadPool::Allocate();
+    if (!GThreadPool->Create(PictureTaskThreads, TEXT("ThreadPool")))
+    {
+        UE_LOG(LogInit, Warning, TEXT("No background threads could be started; picture tasks run on the game thread"));
+        delete GThreadPool;
+        GThreadPool = nullptr;
+    }
+}
+
+// In this order: the pool's tasks still hand pictures to the write queue, and the queue then
+// writes every picture it holds, so none recorded before the exit is lost.
+void FinishPictureWork()
+{
+    if (GThreadPool)
+    {
+        GThreadPool->Destroy();
+        delete GThreadPool;
+        GThreadPool = nullptr;
+    }
+    GetHighResScreenshotConfig().ShutdownImageWriteQueue();
+}
 } // namespace
 
 void RequestEngineExit()
@@ -126,6 +156,7 @@ int32 FEngineLoop::PreInit(int32 ArgC, char* ArgV[])
     {
         UE_LOG(LogInit, Warning, TEXT("No engine settings at %s; using built-in defaults"), *EngineIni);
     }
+    CreateThreadPool();
 
     if (!FModuleManager::Get().LoadModule(FName(GameModule)))
     {
@@ -137,13 +168,16 @@ int32 FEngineLoop::PreInit(int32 ArgC, char* ArgV[])
     FAssetLoader::InstallAsObjectLoader();
 
     const int32 Fps = ReadIntFlag(CommandLine, TEXT("fps="), 0, 1);
-    MaxFPS = float(Fps);
-    if (FParse::Param(CommandLine, TEXT("benchmark")) || FParse::Param(CommandLine, TEXT("UseFixedTimeStep")))
+    const bool bBenchmarking = FParse::Param(CommandLine, TEXT("benchmark"));
+    // A benchmark runs its fixed steps as fast as the machine goes; -fps= then only sets the step.
+    MaxFPS = bBenchmarking ? 0.0f : float(Fps);
+    if (bBenchmarking || FParse::Param(CommandLine, TEXT("UseFixedTimeStep")))
     {
         FixedDeltaSeconds = 1.0f / float(Fps > 0 ? Fps : 30);
     }
     FrameLimit = ReadIntFlag(CommandLine, TEXT("ExitAfterFrames="), 0, 1);
     FParse::Value(CommandLine, TEXT("ExecCmds="), ExecCmds);
+    FParse::Value(CommandLine, TEXT("ExecCmdsAtExit="), ExecCmdsAtExit);
 
     GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName(TEXT("GameEngine")));
     GEngine->AddToRoot();
@@ -151,6 +185,11 @@ int32 FEngineLoop::PreInit(int32 ArgC, char* ArgV[])
     GEngine->GameViewport->SetViewportSize(FVector2D(float(ReadIntFlag(CommandLine, TEXT("ResX="), 1280, 1)),
                                                      float(ReadIntFlag(CommandLine, TEXT("ResY="), 720, 1))));
     GEngine->SetRenderer(CreateRendererFromCommandLine(CommandLine, GEngine->GameViewport->GetViewportSize()));
+    FString InputEvents;
+    if (FParse::Value(CommandLine, TEXT("InputEvents="), InputEvents, false))
+    {
+        GEngine->SetInjectedInput(UPlayerInput::ParseInjectedEvents(InputEvents));
+    }
 
     FString DefaultMap;
     FString DefaultGameMode;
@@ -171,14 +210,14 @@ int32 FEngineLoop::PreInit(int32 ArgC, char* ArgV[])
     }
     LastFrameSeconds = FPlatformTime::Seconds();
     LastCollectSeconds = LastFrameSeconds;
-    RunExecCmds();
+    RunExecCmds(ExecCmds);
     return 0;
 }
 
-void FEngineLoop::RunExecCmds()
+void FEngineLoop::RunExecCmds(const FString& CommandList)
 {
     TArray<FString> Commands;
-    ExecCmds.ParseIntoArray(Commands, TEXT(","), true);
+    CommandList.ParseIntoArray(Commands, TEXT(","), true);
     for (const FString& Command : Commands)
     {
         GEngine->Exec(*Command.TrimStartAndEnd());
@@ -209,6 +248,8 @@ float FEngineLoop::NextDeltaSeconds()
 
 void FEngineLoop::Tick()
 {
+    // Injected keys arrive as a window's would, before the frame that reads them.
+    GEngine->FeedInjectedInput(int32(FramesDone + 1));
     GEngine->Tick(NextDeltaSeconds());
     if (FRenderer* Renderer = GEngine->GetRenderer())
     {
@@ -239,7 +280,15 @@ void FEngineLoop::Exit()
 {
     if (GEngine)
     {
+        if (GEngine->GetGameWorld())
+        {
+            RunExecCmds(ExecCmdsAtExit);
+        }
         GEngine->UnloadWorld();
+    }
+    FinishPictureWork();
+    if (GEngine)
+    {
         // Every renderer handle goes before the renderer, and the renderer before the objects
         // whose pictures and meshes it held.
         GEngine->SetRenderer(nullptr);
@@ -257,9 +306,19 @@ int32 GuardedMain(int32 ArgC, char* ArgV[])
     const int32 Status = EngineLoop.PreInit(ArgC, ArgV);
     if (Status == 0)
     {
+        const double PlayStartSeconds = FPlatformTime::Seconds();
+        int64 FramesPlayed = 0;
         while (!EngineLoop.ShouldExit())
         {
             EngineLoop.Tick();
+            ++FramesPlayed;
+        }
+        // The frames alone, without start-up and shutdown: what a benchmark run compares.
+        if (FParse::Param(FCommandLine::Get(), TEXT("benchmark")))
+        {
+            const double Seconds = FPlatformTime::Seconds() - PlayStartSeconds;
+            UE_LOG(LogInit, Display, TEXT("Benchmark: %lld frames in %.3f s (%.2f fps)"), FramesPlayed, Seconds,
+                   Seconds > 0.0 ? double(FramesPlayed) / Seconds : 0.0);
         }
     }
     EngineLoop.Exit();

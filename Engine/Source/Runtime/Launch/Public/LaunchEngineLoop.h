@@ -19,7 +19,7 @@ public:
 
 private:
     float NextDeltaSeconds();
-    void RunExecCmds();
+    static void RunExecCmds(const FString& Commands);
 
     double LastFrameSeconds = 0.0;
     double LastCollectSeconds = 0.0;
@@ -29,6 +29,8 @@ private:
     int64 FrameLimit = 0;
     int64 FramesDone = 0;
     FString ExecCmds;
+    // Run after the last frame, while the world still stands: what a scripted run ended with.
+    FString ExecCmdsAtExit;
 };
 
 // Runs the whole program: PreInit, frames until asked to stop, Exit.

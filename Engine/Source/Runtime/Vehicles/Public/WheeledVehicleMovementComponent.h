@@ -1,14 +1,24 @@
 // UWheeledVehicleMovementComponent: drives a wheeled vehicle from its inputs. It holds the
 // wheel setups (which bone each wheel is, of which wheel class), the driver's inputs and, per
-// wheel, the state the wheel animation shows. The vehicle simulation that turns the inputs into
-// motion and wheel states belongs in TickComponent; until it is there the vehicle stands still
-// and every wheel state stays zero.
+// wheel, the state the wheel animation shows.
+//
+// When it registers in a world with a physics scene, with an UpdatedComponent and wheels, it
+// builds the vehicle's simulation (FVehicleSimulation): a chassis fitted to the mesh, a wheel at
+// each wheel bone (plus its AdditionalOffset) with its class's defaults. The simulation runs at
+// every fixed physics substep with the inputs of the moment, and after each one the component
+// moves the UpdatedComponent (in the world, so whatever is attached follows) and takes the
+// speed, gear, engine speed and wheel states. Moving the UpdatedComponent from outside puts the
+// vehicle there at rest. Without a simulation the vehicle stands still and every state stays zero.
 #pragma once
 
 #include "Components/ActorComponent.h"
 
+#include <memory>
+
+class FVehicleSimulation;
 class USceneComponent;
 class UVehicleWheel;
+struct FVehicleSetup;
 
 struct FWheelSetup
 {
@@ -42,6 +52,7 @@ class UWheeledVehicleMovementComponent : public UActorComponent
 public:
     UWheeledVehicleMovementComponent();
     explicit UWheeledVehicleMovementComponent(const FObjectInitializer& ObjectInitializer);
+    ~UWheeledVehicleMovementComponent() override;
 
     // One per wheel, in the order the wheel states follow.
     TArray<FWheelSetup> WheelSetups;
@@ -62,7 +73,7 @@ public:
     float GetBrakeInput() const { return BrakeInput; }
     bool GetHandbrakeInput() const { return bHandbrakeInput; }
 
-    // Centimetres per second along the vehicle's forward axis.
+    // Centimetres per second along the vehicle's forward axis, negative rolling backward.
     float GetForwardSpeed() const { return ForwardSpeed; }
     // 0 neutral, negative reverse.
     int32 GetCurrentGear() const { return CurrentGear; }
@@ -73,7 +84,12 @@ public:
     const TArray<FWheelState>& GetWheelStates() const { return WheelStates; }
 
     void OnRegister() override;
+    void OnUnregister() override;
     void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+    // Null while the vehicle has no simulation (not registered, no physics scene, no
+    // UpdatedComponent or no wheels).
+    FVehicleSimulation* GetSimulation() const { return Simulation.get(); }
 
 protected:
     void SyncWheelStatesToSetups();
@@ -86,4 +102,14 @@ protected:
     int32 CurrentGear = 0;
     float EngineRotationSpeed = 0.0f;
     TArray<FWheelState> WheelStates;
+
+private:
+    void CreateSimulation();
+    bool MakeVehicleSetup(FVehicleSetup& OutSetup) const;
+    void OnPhysicsSubstep(float DeltaSeconds);
+    void ReadSimulationState();
+
+    std::unique_ptr<FVehicleSimulation> Simulation;
+    // Where the simulation last put the UpdatedComponent: anything else means it was moved.
+    FTransform LastMovedTransform;
 };

@@ -36,10 +36,18 @@ float EncodeSRGB(float Linear)
 }
 } // namespace
 
-FLinearColor FLinearColor::FromSRGBColor(const FColor& Color)
+FLinearColor::FLinearColor(const FColor& Color)
 {
     const std::array<float, 256>& Table = SRGBToLinearTable();
-    return FLinearColor(Table[Color.R], Table[Color.G], Table[Color.B], Color.A / 255.f);
+    R = Table[Color.R];
+    G = Table[Color.G];
+    B = Table[Color.B];
+    A = Color.A / 255.f;
+}
+
+FLinearColor FLinearColor::FromSRGBColor(const FColor& Color)
+{
+    return FLinearColor(Color);
 }
 
 FColor FLinearColor::ToFColor(bool bSRGB) const

@@ -27,6 +27,10 @@ struct FLinearColor
     constexpr explicit FLinearColor(EForceInit) : R(0.f), G(0.f), B(0.f), A(0.f) {}
     constexpr FLinearColor(float InR, float InG, float InB, float InA = 1.f) : R(InR), G(InG), B(InB), A(InA) {}
 
+    // Decodes sRGB bytes to linear light through the 256-entry table; alpha is divided by 255.
+    // Implicit, as colours pass from FColor wherever a linear colour is taken.
+    FLinearColor(const FColor& Color);
+
     // Decodes sRGB bytes to linear light.
     static FLinearColor FromSRGBColor(const FColor& Color);
     // Clamps to 0..1 and rounds to bytes; bSRGB encodes the colour channels with the sRGB curve.

@@ -63,6 +63,13 @@ T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAM
     return static_cast<T*>(StaticConstructObject(ClassToMake, Outer, Name, Flags));
 }
 
+// The same of T's own class (game code makes render targets this way).
+template <typename T>
+T* NewObject(UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags)
+{
+    return NewObject<T>(Outer, T::StaticClass(), Name, Flags);
+}
+
 UPackage* GetTransientPackage();
 // Finds or makes the package of that name ("/Script/Korvane", "/Game/Maps/Circuit").
 UPackage* CreatePackage(const TCHAR* PackageName);

@@ -6,6 +6,8 @@
 #include "Engine/MapLoader.h"
 #include "Engine/World.h"
 #include "EngineConsoleCommands.h"
+#include "GameFramework/PlayerController.h"
+#include "Input/SdlInputTranslator.h"
 #include "Renderer.h"
 #include "Rendering/RenderResources.h"
 
@@ -27,8 +29,43 @@ UEngine::~UEngine()
 
 void UEngine::SetRenderer(std::unique_ptr<FRenderer> InRenderer)
 {
+    if (Renderer)
+    {
+        Renderer->SetEventObserver({});
+    }
+    InputTranslator.reset();
     RenderResources->SetRenderer(InRenderer.get());
     Renderer = std::move(InRenderer);
+    ListenToWindowInput();
+}
+
+void UEngine::ListenToWindowInput()
+{
+    if (!Renderer || Renderer->IsHeadless())
+    {
+        return;
+    }
+    InputTranslator = std::make_unique<FSdlInputTranslator>(
+        [this](const FKey& Key, EInputEvent Event, float AnalogValue) { InputKey(Key, Event, AnalogValue); });
+    Renderer->SetEventObserver([Translator = InputTranslator.get()](const void* SDLEvent)
+                               { Translator->HandleEvent(*static_cast<const SDL_Event*>(SDLEvent)); });
+}
+
+bool UEngine::InputKey(const FKey& Key, EInputEvent Event, float AnalogValue)
+{
+    APlayerController* Player = GameWorld ? GameWorld->GetFirstPlayerController() : nullptr;
+    return Player && Player->InputKey(Key, Event, AnalogValue);
+}
+
+void UEngine::FeedInjectedInput(int32 FrameNumber)
+{
+    for (const FInjectedInputEvent& Injected : InjectedInput)
+    {
+        if (Injected.Frame == FrameNumber)
+        {
+            InputKey(Injected.Key, Injected.Event, Injected.AnalogValue);
+        }
+    }
 }
 
 bool UEngine::LoadMap(const FString& URL, UClass* DefaultGameModeClass)
@@ -93,6 +130,11 @@ void UEngine::CaptureEveryFrameScenes()
             }
         }
     }
+}
+
+bool UEngine::IsStereoscopic3D(FViewport* InViewport) const
+{
+    return XRSystem.IsValid() && XRSystem->IsStereoEnabled();
 }
 
 bool UEngine::Exec(const TCHAR* Command)

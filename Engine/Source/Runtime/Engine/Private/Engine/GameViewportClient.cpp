@@ -1,8 +1,10 @@
 #include "Engine/GameViewportClient.h"
 
 #include "Camera/CameraTypes.h"
+#include "Engine/Canvas.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
+#include "GameFramework/HUD.h"
 #include "GameFramework/PlayerController.h"
 #include "Renderer.h"
 #include "Rendering/RenderResources.h"
@@ -51,10 +53,7 @@ void UGameViewportClient::Draw()
     SetViewportSize(FVector2D(float(Size.X), float(Size.Y)));
     DrawWorld(*Renderer, Resources);
     FCanvasDrawList Canvas;
-    BuildCanvas(Resources, Canvas);
-    // The player's canvas HUD (AHUD::DrawHUD) draws through a UCanvas, which the engine hands
-    // the HUD only while it draws; until that canvas exists here the HUD is not asked to draw,
-    // as the engine never calls DrawHUD without one.
+    BuildCanvas(Engine->GetGameWorld(), Resources, Canvas);
     Renderer->RenderCanvas(Canvas, InvalidRenderHandle);
     Renderer->Present();
 }
@@ -87,8 +86,9 @@ bool UGameViewportClient::CalcPlayerView(const UWorld& World, float DeltaTime, F
     return true;
 }
 
-void UGameViewportClient::BuildCanvas(FRenderResources& Resources, FCanvasDrawList& OutCanvas) const
+void UGameViewportClient::BuildCanvas(const UWorld* World, FRenderResources& Resources, FCanvasDrawList& OutCanvas)
 {
+    DrawPlayerHUD(World, OutCanvas);
     if (!GWidgetPainter)
     {
         return;
@@ -97,6 +97,23 @@ void UGameViewportClient::BuildCanvas(FRenderResources& Resources, FCanvasDrawLi
     {
         GWidgetPainter(Entry.Widget, ViewportSize, Resources, OutCanvas);
     }
+}
+
+void UGameViewportClient::DrawPlayerHUD(const UWorld* World, FCanvasDrawList& OutCanvas)
+{
+    APlayerController* Player = World ? World->GetFirstPlayerController() : nullptr;
+    AHUD* HUD = Player ? Player->GetHUD() : nullptr;
+    if (!IsValid(HUD))
+    {
+        return;
+    }
+    if (!HUDCanvas)
+    {
+        HUDCanvas = NewObject<UCanvas>(this);
+    }
+    HUDCanvas->Init(FMath::RoundToInt(ViewportSize.X), FMath::RoundToInt(ViewportSize.Y));
+    HUD->PostRender(HUDCanvas);
+    OutCanvas.Items.Append(HUDCanvas->GetDrawList().Items);
 }
 
 void UGameViewportClient::AddViewportWidgetContent(UObject* Widget, int32 ZOrder)
@@ -134,4 +151,5 @@ void UGameViewportClient::AddReferencedObjects(FReferenceCollector& Collector)
     {
         Collector.AddReferencedObject(Entry.Widget);
     }
+    Collector.AddReferencedObject(HUDCanvas);
 }

@@ -94,6 +94,14 @@ void UWorld::Tick(float DeltaSeconds)
     DeltaTimeSeconds = DeltaSeconds;
     TimeSeconds += DeltaSeconds;
     ++FrameCounter;
+    // Input before any actor ticks, so every tick of the frame sees the same axis values.
+    for (APlayerController* PlayerController : TArray<APlayerController*>(PlayerControllers))
+    {
+        if (!PlayerController->IsPendingKillPending())
+        {
+            PlayerController->TickPlayerInput(DeltaSeconds);
+        }
+    }
     TickGroups(DeltaSeconds, TG_PrePhysics, TG_StartPhysics);
     PhysicsScene->Step(DeltaSeconds);
     TickGroups(DeltaSeconds, TG_DuringPhysics, TG_LastDemotable);

@@ -1,11 +1,15 @@
 #include "GameFramework/PlayerController.h"
 
+#include "Components/InputComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/HUD.h"
+#include "GameFramework/PlayerInput.h"
+#include "Misc/Paths.h"
 
 IMPLEMENT_CLASS(APlayerController, TEXT("Game"), CLASS_None)
 {
     REFLECT_PROPERTY(MyHUD, CPF_None);
+    REFLECT_PROPERTY(PlayerInput, CPF_Transient);
 }
 
 APlayerController::APlayerController()
@@ -41,4 +45,47 @@ void APlayerController::ClientSetHUD(TSubclassOf<AHUD> NewHUDClass)
 void APlayerController::Possess(APawn* InPawn)
 {
     AController::Possess(InPawn);
+}
+
+void APlayerController::PostInitializeComponents()
+{
+    AController::PostInitializeComponents();
+    InitInputSystem();
+}
+
+void APlayerController::InitInputSystem()
+{
+    if (PlayerInput)
+    {
+        return;
+    }
+    PlayerInput = NewObject<UPlayerInput>(this, UPlayerInput::StaticClass(), FName(TEXT("PlayerInput")));
+    PlayerInput->LoadMappings(FPaths::ProjectConfigDir() + TEXT("DefaultInput.ini"));
+}
+
+bool APlayerController::InputKey(const FKey& Key, EInputEvent Event, float AnalogValue)
+{
+    // A subclass that skipped PostInitializeComponents still gets its player's input.
+    InitInputSystem();
+    return PlayerInput->InputKey(Key, Event, AnalogValue);
+}
+
+void APlayerController::TickPlayerInput(float DeltaSeconds)
+{
+    InitInputSystem();
+    TArray<UInputComponent*> InputStack;
+    BuildInputStack(InputStack);
+    PlayerInput->ProcessInputStack(InputStack, DeltaSeconds);
+}
+
+void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack) const
+{
+    if (Pawn && !Pawn->IsPendingKillPending() && Pawn->GetInputComponent())
+    {
+        InputStack.Add(Pawn->GetInputComponent());
+    }
+    if (InputComponent)
+    {
+        InputStack.Add(InputComponent);
+    }
 }

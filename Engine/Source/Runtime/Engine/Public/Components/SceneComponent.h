@@ -97,9 +97,15 @@ protected:
     USceneComponent* AttachParent = nullptr;
     FName AttachSocketName;
     TArray<USceneComponent*> AttachChildren;
+
+public:
+    // Written straight, these take effect when the world transform is next recomputed (when
+    // this component or one above it moves); the setters recompute at once.
     FVector RelativeLocation = FVector::ZeroVector;
     FRotator RelativeRotation = FRotator::ZeroRotator;
     FVector RelativeScale3D = FVector(1.0f, 1.0f, 1.0f);
+
+protected:
     bool bVisible = true;
 
 private:

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "CoreUObject.h"
+#include "GameFramework/PlayerInput.h"
+#include "IXRTrackingSystem.h"
 
 #include <memory>
 
 class FRenderer;
 class FRenderResources;
+class FSdlInputTranslator;
+class FViewport;
 class UGameViewportClient;
 class UWorld;
 
@@ -21,6 +25,11 @@ public:
     ~UEngine() override;
 
     UGameViewportClient* GameViewport = nullptr;
+    // The head-mounted display's tracking; null here, as this platform has none.
+    TSharedPtr<IXRTrackingSystem, ESPMode::ThreadSafe> XRSystem;
+
+    // Whether the view is drawn once per eye: only when an XR system says stereo is on.
+    bool IsStereoscopic3D(FViewport* InViewport = nullptr) const;
 
     UWorld* GetGameWorld() const { return GameWorld; }
     // Opens the map of the URL ("/Game/Maps/Circuit?game=/Game/Blueprints/X.X_C"): makes the
@@ -37,6 +46,15 @@ public:
     void SetRenderer(std::unique_ptr<FRenderer> InRenderer);
     FRenderResources& GetRenderResources() { return *RenderResources; }
 
+    // Hands a key event to the player: the game world's first player controller. False when
+    // there is none or the key is unknown. The window's keys, mouse and pads come this way.
+    bool InputKey(const FKey& Key, EInputEvent Event, float AnalogValue);
+    // Key events due at given frames (-InputEvents), replacing earlier ones.
+    void SetInjectedInput(const TArray<FInjectedInputEvent>& Events) { InjectedInput = Events; }
+    // Hands the player the injected events of the frame, in the order given; the engine loop
+    // calls it before the frame's tick, with frames counted from 1.
+    void FeedInjectedInput(int32 FrameNumber);
+
     // Runs one console command ("DisplayAll KorvaneGameMode WritePath"); false if unknown.
     bool Exec(const TCHAR* Command);
 
@@ -44,12 +62,17 @@ public:
 
 private:
     void CaptureEveryFrameScenes();
+    // With a window, SDL's events become the player's key events; headless there are none.
+    void ListenToWindowInput();
 
     UWorld* GameWorld = nullptr;
     // Declared before the resources: they are destroyed first and still have the renderer to
     // release their handles with.
     std::unique_ptr<FRenderer> Renderer;
     std::unique_ptr<FRenderResources> RenderResources;
+    // Lives while the renderer whose events it reads does.
+    std::unique_ptr<FSdlInputTranslator> InputTranslator;
+    TArray<FInjectedInputEvent> InjectedInput;
 };
 
 extern UEngine* GEngine;

@@ -4,8 +4,9 @@
 // painter it registers, since that module is built on this one.
 //
 // Each frame Draw renders the world as the local player sees it into the back buffer, then the
-// overlay (the viewport's widgets, bottom first), and presents. Without a renderer it does
-// nothing.
+// overlay (the player's canvas HUD, then the viewport's widgets, bottom first, so the widgets
+// lie over the HUD), and presents. Without a renderer it does nothing, and the HUD is not asked
+// to draw.
 #pragma once
 
 #include "CoreUObject.h"
@@ -13,6 +14,7 @@
 
 class FRenderResources;
 class FRenderer;
+class UCanvas;
 class UEngine;
 class UWorld;
 
@@ -53,8 +55,9 @@ public:
     // component, else from the target itself with a 90 degree field of view. The view target
     // is the player's pawn, else the player controller. False without a player controller.
     static bool CalcPlayerView(const UWorld& World, float DeltaTime, FSceneView& OutView);
-    // The overlay: every viewport widget through the widget painter, bottom first.
-    void BuildCanvas(FRenderResources& Resources, FCanvasDrawList& OutCanvas) const;
+    // The overlay: the HUD of the world's first player drawn once onto a canvas of the viewport's
+    // size, then every viewport widget through the widget painter, bottom first.
+    void BuildCanvas(const UWorld* World, FRenderResources& Resources, FCanvasDrawList& OutCanvas);
 
     void AddReferencedObjects(FReferenceCollector& Collector) override;
 
@@ -62,7 +65,10 @@ private:
     // The engine this viewport belongs to: its outer, else GEngine.
     UEngine* GetEngine() const;
     void DrawWorld(FRenderer& Renderer, FRenderResources& Resources) const;
+    void DrawPlayerHUD(const UWorld* World, FCanvasDrawList& OutCanvas);
 
     TArray<FViewportWidget> ViewportWidgets;
     FVector2D ViewportSize = FVector2D(1280.0f, 720.0f);
+    // Made on the first frame with a HUD and kept: the HUD sees it only inside DrawHUD.
+    UCanvas* HUDCanvas = nullptr;
 };

@@ -25,9 +25,15 @@ public:
     // The format asked for; the renderer keeps 8-bit colour whatever it is.
     EPixelFormat OverrideFormat = PF_B8G8R8A8;
     bool bForceLinearGamma = false;
+    // The gamma the picture is meant to be shown with; 0 for the display's. Stored only: the
+    // renderer always writes sRGB-encoded 8-bit colour, so it does not change the pixels.
+    float TargetGamma = 0.0f;
 
     void InitCustomFormat(uint32 InSizeX, uint32 InSizeY, EPixelFormat InOverrideFormat, bool bInForceLinearGamma);
     void InitAutoFormat(uint32 InSizeX, uint32 InSizeY);
+    // Makes the renderer's side now and, when asked, fills it with ClearColor, so a read before
+    // any capture gives that colour. Without a renderer it does nothing.
+    void UpdateResourceImmediate(bool bClearRenderTarget = true);
 
     float GetSurfaceWidth() const { return float(SizeX); }
     float GetSurfaceHeight() const { return float(SizeY); }

@@ -2,22 +2,26 @@
 // for what was last rendered into the target and copies it out.
 #pragma once
 
-#include "CoreMinimal.h"
+#include "Engine/RenderTarget.h"
 
 class UTextureRenderTarget2D;
 
-class FTextureRenderTargetResource
+class FTextureRenderTargetResource : public FRenderTarget
 {
 public:
     explicit FTextureRenderTargetResource(UTextureRenderTarget2D* InOwner) : Owner(InOwner) {}
 
-    // SizeX * SizeY pixels, top row first, alpha 255. False, leaving the array as it was, when
-    // nothing can be read: no renderer (-nullrhi, most tests) or a target without a size.
-    bool ReadPixels(TArray<FColor>& OutImageData);
-    // The same into memory of at least SizeX * SizeY pixels; false (writing nothing) as above.
-    bool ReadPixelsPtr(FColor* OutImageBytes);
-    FIntPoint GetSizeXY() const;
+    FIntPoint GetSizeXY() const override;
+    bool ReadPixels(TArray<FColor>& OutImageData, FReadSurfaceDataFlags InFlags = FReadSurfaceDataFlags(),
+                    FIntRect InRect = FIntRect(0, 0, 0, 0)) override;
+    bool ReadPixelsPtr(FColor* OutImageBytes, FReadSurfaceDataFlags InFlags = FReadSurfaceDataFlags(),
+                       FIntRect InRect = FIntRect(0, 0, 0, 0)) override;
 
 private:
+    // The whole surface for an empty rect; false for a rect that is not inside the surface.
+    bool ResolveRect(const FIntRect& InRect, FIntRect& OutRect) const;
+    // The whole picture as the renderer holds it, top row first.
+    bool ReadSurface(TArray<FColor>& OutPixels) const;
+
     UTextureRenderTarget2D* Owner;
 };

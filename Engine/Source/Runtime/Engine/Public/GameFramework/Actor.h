@@ -61,6 +61,8 @@ public:
     void AddOwnedComponent(UActorComponent* Component);
     void RemoveOwnedComponent(UActorComponent* Component);
     USceneComponent* GetRootComponent() const { return RootComponent; }
+    // The bindings a player's input drives; null until a player controller possesses the pawn.
+    UInputComponent* GetInputComponent() const { return InputComponent; }
 
     // The view from this actor as a view target: its first active camera component (in
     // component order), else its root's place with a 90 degree field of view.

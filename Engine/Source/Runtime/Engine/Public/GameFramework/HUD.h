@@ -1,8 +1,11 @@
-// AHUD: the player's canvas overlay, drawn after the world each frame.
+// AHUD: the player's canvas overlay. The engine spawns one for the local player controller (of
+// the game mode's HUDClass) and, each frame the player's view is drawn, hands it a canvas of the
+// view's size and calls DrawHUD; what it draws lies under the viewport's widgets.
 #pragma once
 
 #include "GameFramework/Actor.h"
 
+class APawn;
 class APlayerController;
 class UCanvas;
 
@@ -16,8 +19,14 @@ public:
 
     // Draws the overlay onto Canvas, which is set only while the engine draws the HUD.
     virtual void DrawHUD() {}
+    // The engine's per-frame step: sets Canvas for the length of one DrawHUD.
+    void PostRender(UCanvas* InCanvas);
+
     APlayerController* GetOwningPlayerController() const { return PlayerOwner; }
+    // The pawn the owning player controls, or null.
+    APawn* GetOwningPawn() const;
 
     APlayerController* PlayerOwner = nullptr;
+    // Null outside DrawHUD.
     UCanvas* Canvas = nullptr;
 };

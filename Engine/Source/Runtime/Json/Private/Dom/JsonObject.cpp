@@ -71,7 +71,11 @@ bool FJsonObject::GetBoolField(const FString& FieldName) const
 
 const TSharedPtr<FJsonObject>& FJsonObject::GetObjectField(const FString& FieldName) const
 {
-    return FieldOrNull(FieldName).AsObject();
+    // Unlike FJsonValue::AsObject, a missing or non-object field stays null here, so callers
+    // can tell it from an empty one.
+    static const TSharedPtr<FJsonObject> NullObject;
+    const TSharedPtr<FJsonObject>* Result = nullptr;
+    return FieldOrNull(FieldName).TryGetObject(Result) ? *Result : NullObject;
 }
 
 const TArray<TSharedPtr<FJsonValue>>& FJsonObject::GetArrayField(const FString& FieldName) const

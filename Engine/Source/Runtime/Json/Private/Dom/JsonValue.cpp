@@ -1,5 +1,7 @@
 #include "Dom/JsonValue.h"
 
+#include "Dom/JsonObject.h"
+
 FString FJsonValue::AsString() const
 {
     FString Result;
@@ -25,9 +27,9 @@ const TArray<TSharedPtr<FJsonValue>>& FJsonValue::AsArray() const
     return TryGetArray(Result) ? *Result : EmptyArray;
 }
 
-const TSharedPtr<FJsonObject>& FJsonValue::AsObject() const
+TSharedPtr<FJsonObject> FJsonValue::AsObject() const
 {
-    static const TSharedPtr<FJsonObject> NullObject;
+    // A fresh empty object each time, never a shared one: a caller may fill what it is given.
     const TSharedPtr<FJsonObject>* Result = nullptr;
-    return TryGetObject(Result) ? *Result : NullObject;
+    return TryGetObject(Result) ? *Result : MakeShared<FJsonObject>();
 }

@@ -1,7 +1,7 @@
 // FJsonValue: one value of a JSON document, held by TSharedPtr<FJsonValue>.
 //
 // Every kind answers every As* question: a kind that has no sensible answer gives the empty
-// text, 0, false, the empty array or a null object, so code reading outside input never has to
+// text, 0, false, the empty array or a new empty object, so code reading outside input never has to
 // check the kind first. The TryGet* forms say whether the answer was a real conversion (true)
 // or that fallback (false).
 #pragma once
@@ -33,7 +33,8 @@ public:
     double AsNumber() const;
     bool AsBool() const;
     const TArray<TSharedPtr<FJsonValue>>& AsArray() const;
-    const TSharedPtr<FJsonObject>& AsObject() const;
+    // A value that holds no object gives a valid empty object.
+    TSharedPtr<FJsonObject> AsObject() const;
 
     virtual bool TryGetString(FString& OutString) const { return false; }
     virtual bool TryGetNumber(double& OutNumber) const { return false; }

@@ -1,0 +1,3 @@
+#include "SocketIOClientLog.h"
+
+DEFINE_LOG_CATEGORY(LogSocketIO);
