@@ -19,6 +19,7 @@
 #include "Materials/Material.h"
 #include "UObject/ConstructorHelpers.h"
 #include "UObject/ReflectionBuilder.h"
+#include "VehicleStateWriter.h"
 #include "WheeledVehicleMovementComponent4W.h"
 
 IMPLEMENT_CLASS(AKorvanePawn, TEXT("Game"), CLASS_None)
@@ -186,6 +187,9 @@ AKorvanePawn::AKorvanePawn()
 
     VehicleState = MakeShared<VehicleStateClass>();
     VehicleState->InitImageBuffers();
+
+    AVehicleStateWriter = CreateDefaultSubobject<UVehicleStateWriter>(TEXT("AVehicleStateWriter"));
+    AVehicleStateWriter->bAutoActivate = true;
 }
 
 // Releases the state, then the gear text, then the speed text, by the members' order.

@@ -47,7 +47,8 @@ TEST_F(PawnTest, MakesItsComponentsInOrderUnderTheirNames)
                                      TEXT("InternalCamera"), TEXT("FrontLeftCameraBase"),
                                      TEXT("FrontCenterCameraBase"), TEXT("FrontRightCameraBase"),
                                      TEXT("FrontLeftSceneCapture"), TEXT("FrontCenterSceneCapture"),
-                                     TEXT("FrontRightSceneCapture"), TEXT("IncarSpeed"), TEXT("IncarGear")};
+                                     TEXT("FrontRightSceneCapture"), TEXT("IncarSpeed"), TEXT("IncarGear"),
+                                     TEXT("AVehicleStateWriter")};
     const TArray<UActorComponent*>& Components = Pawn->GetComponents();
     // The base's mesh and movement come first.
     ASSERT_EQ(Components.Num(), 2 + int32(std::size(Expected)));

@@ -3,11 +3,14 @@
 #include "Blueprint/UserWidget.h"
 #include "FSimConfigStruct.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/HUD.h"
 #include "HUDWidget.h"
 #include "KorvaneGameMode.h"
+#include "KorvaneHud.h"
 #include "KorvanePawn.h"
 #include "KorvaneWheelFront.h"
 #include "KorvaneWheelRear.h"
+#include "VehicleStateWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,9 @@ TEST(KorvaneReflection, ClassesAreRegisteredUnderTheirPackageWithTheirBases)
          TEXT("Engine")},
         {UKorvaneWheelRear::StaticClass(), TEXT("/Script/Korvane.KorvaneWheelRear"), UVehicleWheel::StaticClass(),
          TEXT("Engine")},
+        {AKorvaneHud::StaticClass(), TEXT("/Script/Korvane.KorvaneHud"), AHUD::StaticClass(), TEXT("Game")},
+        {UVehicleStateWriter::StaticClass(), TEXT("/Script/Korvane.VehicleStateWriter"),
+         UActorComponent::StaticClass(), TEXT("Engine")},
     };
     for (const FExpectedClass& Expected : Classes)
     {
