@@ -19,6 +19,7 @@
 #include "Materials/Material.h"
 #include "UObject/ConstructorHelpers.h"
 #include "UObject/ReflectionBuilder.h"
+#include "VehicleRemoteController.h"
 #include "VehicleStateWriter.h"
 #include "WheeledVehicleMovementComponent4W.h"
 
@@ -190,6 +191,8 @@ AKorvanePawn::AKorvanePawn()
 
     AVehicleStateWriter = CreateDefaultSubobject<UVehicleStateWriter>(TEXT("AVehicleStateWriter"));
     AVehicleStateWriter->bAutoActivate = true;
+    AVehicleRemoteController = CreateDefaultSubobject<UVehicleRemoteController>(TEXT("AVehicleRemoteController"));
+    AVehicleRemoteController->bAutoActivate = true;
 }
 
 // Releases the state, then the gear text, then the speed text, by the members' order.

@@ -48,7 +48,8 @@ TEST_F(PawnTest, MakesItsComponentsInOrderUnderTheirNames)
                                      TEXT("FrontCenterCameraBase"), TEXT("FrontRightCameraBase"),
                                      TEXT("FrontLeftSceneCapture"), TEXT("FrontCenterSceneCapture"),
                                      TEXT("FrontRightSceneCapture"), TEXT("IncarSpeed"), TEXT("IncarGear"),
-                                     TEXT("AVehicleStateWriter")};
+                                     TEXT("AVehicleStateWriter"), TEXT("AVehicleRemoteController"),
+                                     TEXT("SocketIOClientComponent")};
     const TArray<UActorComponent*>& Components = Pawn->GetComponents();
     // The base's mesh and movement come first.
     ASSERT_EQ(Components.Num(), 2 + int32(std::size(Expected)));

@@ -10,6 +10,7 @@
 #include "KorvanePawn.h"
 #include "KorvaneWheelFront.h"
 #include "KorvaneWheelRear.h"
+#include "VehicleRemoteController.h"
 #include "VehicleStateWriter.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ TEST(KorvaneReflection, ClassesAreRegisteredUnderTheirPackageWithTheirBases)
         {AKorvaneHud::StaticClass(), TEXT("/Script/Korvane.KorvaneHud"), AHUD::StaticClass(), TEXT("Game")},
         {UVehicleStateWriter::StaticClass(), TEXT("/Script/Korvane.VehicleStateWriter"),
          UActorComponent::StaticClass(), TEXT("Engine")},
+        {UVehicleRemoteController::StaticClass(), TEXT("/Script/Korvane.VehicleRemoteController"),
+         UActorComponent::StaticClass(), TEXT("Engine")},
     };
     for (const FExpectedClass& Expected : Classes)
     {
@@ -68,9 +71,17 @@ TEST(KorvaneReflection, ClassesAreRegisteredUnderTheirPackageWithTheirBases)
                                                                   CLASS_NotPlaceable));
     EXPECT_FALSE(UHUDWidget::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
 
-    UScriptStruct* Config = FSimConfigStruct::StaticStruct();
-    EXPECT_EQ(Config->GetPathName(), FString(TEXT("/Script/Korvane.SimConfigStruct")));
-    EXPECT_EQ(Config->GetSuperStruct(), nullptr);
+    for (const auto& [Struct, Path] : {std::pair{FSimConfigStruct::StaticStruct(), TEXT("/Script/Korvane.SimConfigStruct")},
+                                       std::pair{FTelemetryStuct::StaticStruct(), TEXT("/Script/Korvane.TelemetryStuct")},
+                                       std::pair{FDriveStruct::StaticStruct(), TEXT("/Script/Korvane.DriveStruct")}})
+    {
+        EXPECT_EQ(Struct->GetPathName(), FString(Path));
+        EXPECT_EQ(Struct->GetSuperStruct(), nullptr);
+    }
+    // The drive record is plain data; the telemetry record owns its picture text.
+    const auto PlainData = EStructFlags(STRUCT_IsPlainOldData | STRUCT_NoDestructor);
+    EXPECT_EQ(FDriveStruct::StaticStruct()->StructFlags & PlainData, PlainData);
+    EXPECT_EQ(FTelemetryStuct::StaticStruct()->StructFlags & PlainData, 0u);
 }
 
 TEST(KorvaneReflection, PropertiesCarryTheirDeclaredFlagsInDeclaredOrder)
@@ -78,6 +89,9 @@ TEST(KorvaneReflection, PropertiesCarryTheirDeclaredFlagsInDeclaredOrder)
     UClass* GameMode = AKorvaneGameMode::StaticClass();
     UClass* HUD = UHUDWidget::StaticClass();
     UScriptStruct* Config = FSimConfigStruct::StaticStruct();
+    UClass* Remote = UVehicleRemoteController::StaticClass();
+    UScriptStruct* Telemetry = FTelemetryStuct::StaticStruct();
+    UScriptStruct* Drive = FDriveStruct::StaticStruct();
     const FExpectedProperty Properties[] = {
         {GameMode, TEXT("StartingWidgetClass"),
          CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_UObjectWrapper | Protected},
@@ -97,6 +111,18 @@ TEST(KorvaneReflection, PropertiesCarryTheirDeclaredFlagsInDeclaredOrder)
         {HUD, TEXT("SteeringRightBarWidget"), Child},
         {Config, TEXT("WritePath"), CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic},
         {Config, TEXT("SocketIOUrl"), CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic},
+        {Remote, TEXT("SIOClientComponent"),
+         CPF_Edit | CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic},
+        {Telemetry, TEXT("Speed"), CPF_NativeAccessSpecifierPublic},
+        {Telemetry, TEXT("Throttle"), CPF_NativeAccessSpecifierPublic},
+        {Telemetry, TEXT("Steering"), CPF_NativeAccessSpecifierPublic},
+        {Telemetry, TEXT("EngineRPM"), CPF_NativeAccessSpecifierPublic},
+        {Telemetry, TEXT("Gear"), CPF_NativeAccessSpecifierPublic},
+        {Telemetry, TEXT("Width"), CPF_NativeAccessSpecifierPublic},
+        {Telemetry, TEXT("Height"), CPF_NativeAccessSpecifierPublic},
+        {Telemetry, TEXT("ImageData"), CPF_NativeAccessSpecifierPublic},
+        {Drive, TEXT("Steer"), CPF_NativeAccessSpecifierPublic},
+        {Drive, TEXT("Throttle"), CPF_NativeAccessSpecifierPublic},
     };
     constexpr EPropertyFlags PawnComponent = CPF_Edit | CPF_EditConst | CPF_DisableEditOnInstance |
                                              CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_ExportObject |

@@ -12,15 +12,24 @@ UActorComponent::UActorComponent() : UActorComponent(FObjectInitializer::Get())
 
 UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
-    if (AActor* Actor = Cast<AActor>(GetOuter()))
+    if (AActor* Actor = GetOwner())
     {
         Actor->AddOwnedComponent(this);
     }
 }
 
+// A component made inside another component (a client inside a link) belongs to the same actor:
+// it registers, begins play and ticks with it.
 AActor* UActorComponent::GetOwner() const
 {
-    return Cast<AActor>(GetOuter());
+    for (UObject* Outer = GetOuter(); Outer; Outer = Outer->GetOuter())
+    {
+        if (AActor* Actor = Cast<AActor>(Outer))
+        {
+            return Actor;
+        }
+    }
+    return nullptr;
 }
 
 UWorld* UActorComponent::GetWorld() const
