@@ -1,5 +1,6 @@
 // The bounded queues between the game thread and the network thread: they keep the newest
 // entries, drop the oldest, and the client says so once, not once per dropped message.
+#include "CapturedLog.h"
 #include "Logging/LogSink.h"
 #include "SIOBoundedQueue.h"
 #include "SocketIONative.h"
@@ -30,37 +31,6 @@ TEST(SIOBoundedQueue, KeepsTheNewestEntriesInOrder)
     EXPECT_FALSE(Queue.Pop(Entry));
     EXPECT_EQ(TSIOBoundedQueue<int32>(0).GetCapacity(), 1) << "a queue always holds at least one entry";
 }
-
-namespace
-{
-// Collects the lines said while it lives.
-class FCapturedLog
-{
-public:
-    FCapturedLog()
-    {
-        FLogSink::SetCapture([this](const FLogCategoryBase&, ELogVerbosity::Type, const FString& Message) {
-            std::lock_guard<std::mutex> Lock(Mutex);
-            Lines.push_back(Message.ToUtf8());
-        });
-    }
-    ~FCapturedLog() { FLogSink::SetCapture(nullptr); }
-    int32 CountContaining(const std::string& Text) const
-    {
-        std::lock_guard<std::mutex> Lock(Mutex);
-        int32 Count = 0;
-        for (const std::string& Line : Lines)
-        {
-            Count += Line.find(Text) != std::string::npos ? 1 : 0;
-        }
-        return Count;
-    }
-
-private:
-    mutable std::mutex Mutex;
-    std::vector<std::string> Lines;
-};
-} // namespace
 
 TEST(SocketIONative, DropsTheOldestTelemetryBeyondTheBacklogAndSaysItOnce)
 {

@@ -4,6 +4,7 @@
 //
 // The game thread is this test's thread: it ticks the component in a loop, as the engine does
 // once a frame. Waits end when the awaited thing happens; their limits only stop a broken run.
+#include "CapturedLog.h"
 #include "Dom/JsonObject.h"
 #include "Logging/LogSink.h"
 #include "SIOJConvert.h"
@@ -255,32 +256,6 @@ int32 FreePort()
     return ntohs(Address.sin_port);
 }
 
-class FCapturedLog
-{
-public:
-    FCapturedLog()
-    {
-        FLogSink::SetCapture([this](const FLogCategoryBase&, ELogVerbosity::Type, const FString& Message) {
-            std::lock_guard<std::mutex> Lock(Mutex);
-            Lines.push_back(Message.ToUtf8());
-        });
-    }
-    ~FCapturedLog() { FLogSink::SetCapture(nullptr); }
-    int32 CountContaining(const std::string& Text) const
-    {
-        std::lock_guard<std::mutex> Lock(Mutex);
-        int32 Count = 0;
-        for (const std::string& Line : Lines)
-        {
-            Count += Line.find(Text) != std::string::npos ? 1 : 0;
-        }
-        return Count;
-    }
-
-private:
-    mutable std::mutex Mutex;
-    std::vector<std::string> Lines;
-};
 
 class SocketIOClientComponentTest : public ::testing::Test
 {
