@@ -199,6 +199,7 @@ public:
         PrimaryActorTick.bCanEverTick = true;
         Early = CreateDefaultSubobject<UTickGroupTestComponent>(TEXT("Early"));
         Late = CreateDefaultSubobject<UTickGroupTestComponent>(TEXT("Late"));
+        Early->PrimaryComponentTick.TickGroup = TG_PrePhysics;
         Late->PrimaryComponentTick.TickGroup = TG_PostPhysics;
     }
     void Tick(float DeltaSeconds) override { GEvents.Add(GetName() + TEXT(" Tick")); }

@@ -49,6 +49,9 @@ USocketIOClientComponent::USocketIOClientComponent(const FObjectInitializer& Obj
 {
     // Received events are handed to their handlers from the tick.
     PrimaryComponentTick.bCanEverTick = true;
+    // Received events are input: delivered before the frame's game logic, an answer to the
+    // last frame's message acts on this frame.
+    PrimaryComponentTick.TickGroup = TG_PrePhysics;
 }
 
 USocketIOClientComponent::~USocketIOClientComponent() = default;

@@ -38,6 +38,9 @@ struct FActorTickFunction : FTickFunction
 {
 };
 
+// Components tick once their actor's pre-physics work is done, while physics runs, unless they
+// ask for another group (movement before physics, a camera arm after it).
 struct FActorComponentTickFunction : FTickFunction
 {
+    FActorComponentTickFunction() { TickGroup = TG_DuringPhysics; }
 };
