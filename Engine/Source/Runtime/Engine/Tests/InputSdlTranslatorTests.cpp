@@ -12,6 +12,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 struct FSeenKeyEvent
@@ -152,6 +154,8 @@ TEST(InputWindowTest, AKeyTheWindowReportsReachesThePlayersPawn)
     Engine.Engine->SetRenderer(FRenderer::Create(Settings));
     if (!Engine.Renderer() || Engine.Renderer()->IsHeadless())
     {
+        // The run under a virtual display (see CMakeLists.txt) must have its window.
+        ASSERT_EQ(std::getenv("KORVANE_EXPECT_WINDOW"), nullptr) << "no window under the virtual display";
         GTEST_SKIP() << "no display to open a window on";
     }
     ASSERT_TRUE(Engine.Engine->LoadMap(TEXT("/Game/Maps/TestStartMap"), AGameModeBase::StaticClass()));
