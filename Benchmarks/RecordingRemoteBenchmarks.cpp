@@ -10,6 +10,7 @@
 //   BM_RemoteFrame: UVehicleRemoteController::DoRemote with the client not connected, so the emit
 //     ends in its bounded backlog, against libpng with the engine's settings plus FBase64::Encode
 //     of the same picture.
+#include "CameraPicture.h"
 #include "Components/SceneCaptureComponent2D.h"
 #include "Engine/AssetLoader.h"
 #include "Engine/Engine.h"
@@ -27,6 +28,7 @@
 #include "Misc/Base64.h"
 #include "Renderer.h"
 #include "VehicleRemoteController.h"
+#include "ThreeCopiesBaseline.h"
 #include "VehicleStateClass.h"
 #include "VehicleStateWriter.h"
 
@@ -56,54 +58,9 @@ double SecondsSince(std::chrono::steady_clock::time_point Start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 }
 
-// The centre camera's picture of the circuit as the pawn reads it back, rendered once per run:
-// libpng's time and the telemetry's size depend on what the picture shows.
-const TArray<FColor>& CentrePicture()
-{
-    static const TArray<FColor> Pixels = [] {
-        TArray<FColor> Picture;
-        ProcessNewlyLoadedUObjects();
-        FAssetLoader::InstallAsObjectLoader();
-        GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName(TEXT("PictureEngine")));
-        GEngine->AddToRoot();
-        GEngine->GameViewport = NewObject<UGameViewportClient>(GEngine);
-        FRendererSettings Settings;
-        Settings.bOffscreen = true;
-        Settings.Width = 320;
-        Settings.Height = 180;
-        GEngine->SetRenderer(FRenderer::Create(Settings));
-        UClass* GameModeClass = FAssetLoader::LoadClassAsset(
-            AKorvaneGameMode::StaticClass(), TEXT("/Game/Blueprints/KorvaneGameMode_BP.KorvaneGameMode_BP_C"));
-        if (GEngine->GetRenderer() && GameModeClass && GEngine->LoadMap(TEXT("/Game/Maps/Circuit"), GameModeClass))
-        {
-            APlayerController* Player = GEngine->GetGameWorld()->GetFirstPlayerController();
-            AKorvanePawn* Pawn = Player ? Cast<AKorvanePawn>(Player->GetPawn()) : nullptr;
-            const FProperty* Property =
-                AKorvanePawn::StaticClass()->FindPropertyByName(FName(TEXT("FrontCenterSceneCapture")));
-            if (Pawn && Property)
-            {
-                auto* Capture =
-                    static_cast<USceneCaptureComponent2D*>(*Property->ContainerPtrToValuePtr<UObject*>(Pawn));
-                UTextureRenderTarget2D* Target = NewObject<UTextureRenderTarget2D>(Pawn);
-                Target->InitCustomFormat(PictureSide, PictureSide, PF_B8G8R8A8, false);
-                Capture->TextureTarget = Target;
-                Capture->CaptureScene();
-                Target->GameThread_GetRenderTargetResource()->ReadPixels(Picture);
-            }
-        }
-        GEngine->UnloadWorld();
-        GEngine->SetRenderer(nullptr);
-        GEngine->RemoveFromRoot();
-        GEngine = nullptr;
-        CollectGarbage();
-        return Picture;
-    }();
-    return Pixels;
-}
-
 bool HasCentrePicture(benchmark::State& State)
 {
-    if (CentrePicture().Num() != PictureSide * PictureSide)
+    if (CentreCameraPicture().Num() != PictureSide * PictureSide)
     {
         State.SkipWithError("no camera picture of the circuit could be rendered");
         return false;
@@ -167,65 +124,6 @@ public:
 private:
     UWorld* World = nullptr;
 };
-
-// Three fresh picture-sized blocks filled by memcpy, each replacing the one held before it as a
-// snapshot's arrays replace the last one's.
-class FBaselineCopies
-{
-public:
-    FBaselineCopies()
-    {
-        for (std::unique_ptr<uint8[]>& Source : Sources)
-        {
-            Source.reset(new uint8[PictureBytes]);
-            std::memset(Source.get(), 0x5a, PictureBytes);
-        }
-    }
-    ~FBaselineCopies()
-    {
-        for (void* Block : Held)
-        {
-            std::free(Block);
-        }
-    }
-    FBaselineCopies(const FBaselineCopies&) = delete;
-    FBaselineCopies& operator=(const FBaselineCopies&) = delete;
-
-    void Copy()
-    {
-        for (int32 Index = 0; Index < 3; ++Index)
-        {
-            void* Fresh = std::malloc(PictureBytes);
-            std::free(Held[Index]);
-            Held[Index] = Fresh;
-            std::memcpy(Held[Index], Sources[Index].get(), PictureBytes);
-            benchmark::DoNotOptimize(Held[Index]);
-        }
-    }
-
-private:
-    std::unique_ptr<uint8[]> Sources[3];
-    void* Held[3] = {nullptr, nullptr, nullptr};
-};
-
-double ThreeCopiesBaselineSeconds()
-{
-    static const double Seconds = [] {
-        FBaselineCopies Copies;
-        constexpr int Rounds = 4000;
-        for (int Round = 0; Round < Rounds / 4; ++Round)
-        {
-            Copies.Copy();
-        }
-        const auto Start = std::chrono::steady_clock::now();
-        for (int Round = 0; Round < Rounds; ++Round)
-        {
-            Copies.Copy();
-        }
-        return SecondsSince(Start) / Rounds;
-    }();
-    return Seconds;
-}
 
 // One piece of work for each pool thread, each holding its thread until all have started: as the
 // pool runs work in order, everything queued before them is then finished.
@@ -341,27 +239,13 @@ private:
     FPoolBarrier Barrier{PoolThreads};
 };
 
-void BM_Baseline_ThreeFreshCopies(benchmark::State& State)
-{
-    FBaselineCopies Copies;
-    double Seconds = 0.0;
-    for (auto _ : State)
-    {
-        const auto Start = std::chrono::steady_clock::now();
-        Copies.Copy();
-        Seconds += SecondsSince(Start);
-    }
-    State.counters["ratio"] = Seconds / double(State.iterations()) / ThreeCopiesBaselineSeconds();
-}
-BENCHMARK(BM_Baseline_ThreeFreshCopies);
-
 void BM_RecordedFrame(benchmark::State& State)
 {
     if (!HasCentrePicture(State))
     {
         return;
     }
-    FPlayedWorld Played(CentrePicture());
+    FPlayedWorld Played(CentreCameraPicture());
     UVehicleStateWriter* Writer =
         Played.Pawn ? Played.Component<UVehicleStateWriter>(TEXT("AVehicleStateWriter")) : nullptr;
     if (!Writer)
@@ -387,7 +271,7 @@ void BM_RecordedFrame(benchmark::State& State)
             State.ResumeTiming();
         }
     }
-    State.counters["ratio"] = Seconds / double(State.iterations()) / ThreeCopiesBaselineSeconds();
+    State.counters["ratio"] = Seconds / double(State.iterations()) / BaselineSecondsPerCopy();
     std::filesystem::remove_all(Recordings);
 }
 // Each frame's pictures are written before the next: a fixed count keeps the run short.
@@ -433,11 +317,11 @@ double PngAndBase64BaselineSeconds()
     static const double Seconds = [] {
         TArray<uint8> Png;
         constexpr int Rounds = 200;
-        CompressWithEngineSettings(CentrePicture(), Png);
+        CompressWithEngineSettings(CentreCameraPicture(), Png);
         const auto Start = std::chrono::steady_clock::now();
         for (int Round = 0; Round < Rounds; ++Round)
         {
-            CompressWithEngineSettings(CentrePicture(), Png);
+            CompressWithEngineSettings(CentreCameraPicture(), Png);
             const FString Text = FBase64::Encode(Png);
             benchmark::DoNotOptimize(Text.Len());
         }
@@ -457,7 +341,7 @@ void BM_Baseline_PngAndBase64(benchmark::State& State)
     for (auto _ : State)
     {
         const auto Start = std::chrono::steady_clock::now();
-        CompressWithEngineSettings(CentrePicture(), Png);
+        CompressWithEngineSettings(CentreCameraPicture(), Png);
         const FString Text = FBase64::Encode(Png);
         benchmark::DoNotOptimize(Text.Len());
         Seconds += SecondsSince(Start);
@@ -473,7 +357,7 @@ void BM_RemoteFrame(benchmark::State& State)
     {
         return;
     }
-    FPlayedWorld Played(CentrePicture());
+    FPlayedWorld Played(CentreCameraPicture());
     UVehicleRemoteController* Remote =
         Played.Pawn ? Played.Component<UVehicleRemoteController>(TEXT("AVehicleRemoteController")) : nullptr;
     if (!Remote)

@@ -15,6 +15,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "CameraPicture.h"
 #include "Components/SceneCaptureComponent2D.h"
 #include "Dom/JsonObject.h"
 #include "Engine/AssetLoader.h"
@@ -43,50 +44,6 @@
 namespace
 {
 constexpr int32 PictureSize = 256;
-
-// The centre camera's picture as the pawn reads it back, rendered once per run.
-const TArray<FColor>& CameraPicture()
-{
-    static const TArray<FColor> Pixels = [] {
-        TArray<FColor> Picture;
-        ProcessNewlyLoadedUObjects();
-        FAssetLoader::InstallAsObjectLoader();
-        GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName(TEXT("PngBenchmarkEngine")));
-        GEngine->AddToRoot();
-        GEngine->GameViewport = NewObject<UGameViewportClient>(GEngine);
-        FRendererSettings Settings;
-        Settings.bOffscreen = true;
-        Settings.Width = 320;
-        Settings.Height = 180;
-        GEngine->SetRenderer(FRenderer::Create(Settings));
-        UClass* GameModeClass = FAssetLoader::LoadClassAsset(
-            AGameModeBase::StaticClass(), TEXT("/Game/Blueprints/KorvaneGameMode_BP.KorvaneGameMode_BP_C"));
-        if (GEngine->GetRenderer() && GameModeClass && GEngine->LoadMap(TEXT("/Game/Maps/Circuit"), GameModeClass))
-        {
-            APlayerController* Player = GEngine->GetGameWorld()->GetFirstPlayerController();
-            AKorvanePawn* Pawn = Player ? Cast<AKorvanePawn>(Player->GetPawn()) : nullptr;
-            const FProperty* Property =
-                AKorvanePawn::StaticClass()->FindPropertyByName(FName(TEXT("FrontCenterSceneCapture")));
-            if (Pawn && Property)
-            {
-                auto* Capture =
-                    static_cast<USceneCaptureComponent2D*>(*Property->ContainerPtrToValuePtr<UObject*>(Pawn));
-                UTextureRenderTarget2D* Target = NewObject<UTextureRenderTarget2D>(Pawn);
-                Target->InitCustomFormat(PictureSize, PictureSize, PF_B8G8R8A8, false);
-                Capture->TextureTarget = Target;
-                Capture->CaptureScene();
-                Target->GameThread_GetRenderTargetResource()->ReadPixels(Picture);
-            }
-        }
-        GEngine->UnloadWorld();
-        GEngine->SetRenderer(nullptr);
-        GEngine->RemoveFromRoot();
-        GEngine = nullptr;
-        CollectGarbage();
-        return Picture;
-    }();
-    return Pixels;
-}
 
 void AppendPngBytes(png_structp Png, png_bytep Data, png_size_t Length)
 {
@@ -136,14 +93,14 @@ double PngBaselineSeconds()
 {
     static const double Seconds = [] {
         TArray<uint8> Png;
-        return SecondsPerRound([&] { CompressWithLibpngDefaults(CameraPicture(), Png); }, 40);
+        return SecondsPerRound([&] { CompressWithLibpngDefaults(CentreCameraPicture(), Png); }, 40);
     }();
     return Seconds;
 }
 
 void BM_Baseline_PngLibpngDefaults(benchmark::State& State)
 {
-    if (CameraPicture().Num() != PictureSize * PictureSize)
+    if (CentreCameraPicture().Num() != PictureSize * PictureSize)
     {
         State.SkipWithError("no camera picture: no OpenGL context or no circuit");
         return;
@@ -152,7 +109,7 @@ void BM_Baseline_PngLibpngDefaults(benchmark::State& State)
     double Seconds = 0.0;
     for (auto _ : State)
     {
-        Seconds += SecondsPerRound([&] { CompressWithLibpngDefaults(CameraPicture(), Png); }, 1);
+        Seconds += SecondsPerRound([&] { CompressWithLibpngDefaults(CentreCameraPicture(), Png); }, 1);
         benchmark::DoNotOptimize(Png.GetData());
     }
     State.counters["ratio"] = Seconds / double(State.iterations()) / PngBaselineSeconds();
@@ -162,7 +119,7 @@ BENCHMARK(BM_Baseline_PngLibpngDefaults)->Unit(benchmark::kMillisecond);
 
 void BM_CompressImageArray(benchmark::State& State)
 {
-    if (CameraPicture().Num() != PictureSize * PictureSize)
+    if (CentreCameraPicture().Num() != PictureSize * PictureSize)
     {
         State.SkipWithError("no camera picture: no OpenGL context or no circuit");
         return;
@@ -172,7 +129,7 @@ void BM_CompressImageArray(benchmark::State& State)
     for (auto _ : State)
     {
         Seconds += SecondsPerRound(
-            [&] { FImageUtils::CompressImageArray(PictureSize, PictureSize, CameraPicture(), Png); }, 1);
+            [&] { FImageUtils::CompressImageArray(PictureSize, PictureSize, CentreCameraPicture(), Png); }, 1);
         benchmark::DoNotOptimize(Png.GetData());
     }
     State.counters["ratio"] = Seconds / double(State.iterations()) / PngBaselineSeconds();

@@ -10,6 +10,7 @@
 #include "Engine/World.h"
 #include "HUDWidget.h"
 #include "KorvaneGameMode.h"
+#include "ThreeCopiesBaseline.h"
 #include "VehicleStateClass.h"
 
 #include <benchmark/benchmark.h>
@@ -32,72 +33,6 @@ TSharedPtr<VehicleStateClass> FilledState()
         std::memset((*Pixels)->GetData(), 0x5a, PictureBytes);
     }
     return State;
-}
-
-// Three fresh picture-sized blocks filled by memcpy: what one UpdateFrom cannot do with less. Each
-// block replaces the one held before it, as a state's new array replaces its old one, so the
-// allocator sees the same pattern (freeing all three at once at the top of the heap would make it
-// hand the memory back to the system and fault it in again on every round).
-class FBaselineCopies
-{
-public:
-    FBaselineCopies()
-    {
-        for (std::unique_ptr<uint8[]>& Source : Sources)
-        {
-            Source.reset(new uint8[PictureBytes]);
-            std::memset(Source.get(), 0x5a, PictureBytes);
-        }
-    }
-    ~FBaselineCopies() { Release(); }
-    void Copy()
-    {
-        for (void*& Block : Held)
-        {
-            void* Fresh = std::malloc(PictureBytes);
-            std::free(Block);
-            Block = Fresh;
-        }
-        for (int Index = 0; Index < 3; ++Index)
-        {
-            std::memcpy(Held[Index], Sources[Index].get(), PictureBytes);
-            benchmark::DoNotOptimize(Held[Index]);
-        }
-    }
-
-private:
-    void Release()
-    {
-        for (void*& Block : Held)
-        {
-            std::free(Block);
-            Block = nullptr;
-        }
-    }
-    // Three pictures, as a state has.
-    std::unique_ptr<uint8[]> Sources[3];
-    void* Held[3] = {nullptr, nullptr, nullptr};
-};
-
-// Seconds per iteration of the baseline, measured once per run and shared by every ratio.
-double BaselineSecondsPerCopy()
-{
-    static const double Seconds = [] {
-        FBaselineCopies Copies;
-        constexpr int Rounds = 4000;
-        // The first rounds grow the heap; the ones measured reuse it, as a running game does.
-        for (int Round = 0; Round < Rounds / 4; ++Round)
-        {
-            Copies.Copy();
-        }
-        const auto Start = std::chrono::steady_clock::now();
-        for (int Round = 0; Round < Rounds; ++Round)
-        {
-            Copies.Copy();
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() / Rounds;
-    }();
-    return Seconds;
 }
 
 void ReportRatio(benchmark::State& State, double SecondsTotal)

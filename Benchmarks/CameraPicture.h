@@ -1,0 +1,10 @@
+// The centre front camera's picture of the circuit, as the pawn reads it back: what the picture
+// benchmarks encode, since libpng's time and the telemetry's size depend on what it shows.
+#pragma once
+
+#include "CoreMinimal.h"
+
+constexpr int32 CameraPictureSide = 256;
+
+// Rendered once per run, headless; empty when no renderer can be made.
+const TArray<FColor>& CentreCameraPicture();
