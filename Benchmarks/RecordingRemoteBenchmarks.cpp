@@ -33,7 +33,6 @@
 #include "VehicleStateWriter.h"
 
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -277,51 +276,16 @@ void BM_RecordedFrame(benchmark::State& State)
 // Each frame's pictures are written before the next: a fixed count keeps the run short.
 BENCHMARK(BM_RecordedFrame)->UseRealTime()->Iterations(1000);
 
-void AppendPngBytes(png_structp Png, png_bytep Data, png_size_t Length)
-{
-    TArray<uint8>* Out = static_cast<TArray<uint8>*>(png_get_io_ptr(Png));
-    const int32 Start = Out->Num();
-    Out->AddUninitialized(int32(Length));
-    std::memcpy(Out->GetData() + Start, Data, Length);
-}
-
-// libpng straight, with the settings FImageUtils chose: zlib level 1, no row filter.
-void CompressWithEngineSettings(const TArray<FColor>& Pixels, TArray<uint8>& Out)
-{
-    Out.Empty();
-    Out.Reserve(Pixels.Num());
-    png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop Info = png_create_info_struct(Png);
-    if (setjmp(png_jmpbuf(Png)))
-    {
-        png_destroy_write_struct(&Png, &Info);
-        return;
-    }
-    png_set_write_fn(Png, &Out, AppendPngBytes, nullptr);
-    png_set_IHDR(Png, Info, PictureSide, PictureSide, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(Png, 1);
-    png_set_filter(Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(Png, Info);
-    png_set_bgr(Png);
-    for (int32 Row = 0; Row < PictureSide; ++Row)
-    {
-        png_write_row(Png, reinterpret_cast<png_const_bytep>(Pixels.GetData() + Row * PictureSide));
-    }
-    png_write_end(Png, nullptr);
-    png_destroy_write_struct(&Png, &Info);
-}
-
 double PngAndBase64BaselineSeconds()
 {
     static const double Seconds = [] {
         TArray<uint8> Png;
         constexpr int Rounds = 200;
-        CompressWithEngineSettings(CentreCameraPicture(), Png);
+        CompressWithBareLibpng(CentreCameraPicture(), Png, ELibpngSettings::Engine);
         const auto Start = std::chrono::steady_clock::now();
         for (int Round = 0; Round < Rounds; ++Round)
         {
-            CompressWithEngineSettings(CentreCameraPicture(), Png);
+            CompressWithBareLibpng(CentreCameraPicture(), Png, ELibpngSettings::Engine);
             const FString Text = FBase64::Encode(Png);
             benchmark::DoNotOptimize(Text.Len());
         }
@@ -341,7 +305,7 @@ void BM_Baseline_PngAndBase64(benchmark::State& State)
     for (auto _ : State)
     {
         const auto Start = std::chrono::steady_clock::now();
-        CompressWithEngineSettings(CentreCameraPicture(), Png);
+        CompressWithBareLibpng(CentreCameraPicture(), Png, ELibpngSettings::Engine);
         const FString Text = FBase64::Encode(Png);
         benchmark::DoNotOptimize(Text.Len());
         Seconds += SecondsSince(Start);

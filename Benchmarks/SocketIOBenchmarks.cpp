@@ -33,7 +33,6 @@
 #include "SocketIOClientComponent.h"
 
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <atomic>
 #include <chrono>
@@ -44,39 +43,6 @@
 namespace
 {
 constexpr int32 PictureSize = 256;
-
-void AppendPngBytes(png_structp Png, png_bytep Data, png_size_t Length)
-{
-    TArray<uint8>* Out = static_cast<TArray<uint8>*>(png_get_io_ptr(Png));
-    const int32 Start = Out->Num();
-    Out->AddUninitialized(int32(Length));
-    std::memcpy(Out->GetData() + Start, Data, Length);
-}
-
-// libpng as it comes: nothing set but the format and the byte order.
-void CompressWithLibpngDefaults(const TArray<FColor>& Pixels, TArray<uint8>& Out)
-{
-    Out.Empty();
-    Out.Reserve(Pixels.Num());
-    png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop Info = png_create_info_struct(Png);
-    if (setjmp(png_jmpbuf(Png)))
-    {
-        png_destroy_write_struct(&Png, &Info);
-        return;
-    }
-    png_set_write_fn(Png, &Out, AppendPngBytes, nullptr);
-    png_set_IHDR(Png, Info, PictureSize, PictureSize, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(Png, Info);
-    png_set_bgr(Png);
-    for (int32 Row = 0; Row < PictureSize; ++Row)
-    {
-        png_write_row(Png, reinterpret_cast<png_const_bytep>(Pixels.GetData() + Row * PictureSize));
-    }
-    png_write_end(Png, nullptr);
-    png_destroy_write_struct(&Png, &Info);
-}
 
 template <typename FWork>
 double SecondsPerRound(FWork&& Work, int32 Rounds)
@@ -93,7 +59,7 @@ double PngBaselineSeconds()
 {
     static const double Seconds = [] {
         TArray<uint8> Png;
-        return SecondsPerRound([&] { CompressWithLibpngDefaults(CentreCameraPicture(), Png); }, 40);
+        return SecondsPerRound([&] { CompressWithBareLibpng(CentreCameraPicture(), Png, ELibpngSettings::Defaults); }, 40);
     }();
     return Seconds;
 }
@@ -109,7 +75,7 @@ void BM_Baseline_PngLibpngDefaults(benchmark::State& State)
     double Seconds = 0.0;
     for (auto _ : State)
     {
-        Seconds += SecondsPerRound([&] { CompressWithLibpngDefaults(CentreCameraPicture(), Png); }, 1);
+        Seconds += SecondsPerRound([&] { CompressWithBareLibpng(CentreCameraPicture(), Png, ELibpngSettings::Defaults); }, 1);
         benchmark::DoNotOptimize(Png.GetData());
     }
     State.counters["ratio"] = Seconds / double(State.iterations()) / PngBaselineSeconds();

@@ -26,19 +26,7 @@ UObject* MakeAnimBlueprintClass(UPackage* Package, const FString& AssetName, con
                *AssetName, *ParentPath);
         return nullptr;
     }
-    UClass* Class = NewRuntimeClass(Parent, Package, FName(AssetName + TEXT("_C")));
-    const TSharedPtr<FJsonObject> Defaults = Description->GetObjectField(TEXT("Defaults"));
-    if (Defaults)
-    {
-        for (const auto& Pair : Defaults->Values)
-        {
-            if (Pair.Value)
-            {
-                Class->AddDefaultValueOverride(FName(Pair.Key), Pair.Value->AsString());
-            }
-        }
-    }
-    return Class;
+    return FAssetLoader::MakeGeneratedClass(Parent, Package, AssetName, Description);
 }
 
 struct FRegisterAnimBlueprintAssets

@@ -20,6 +20,18 @@ UObject* MakeBlueprintClass(UPackage* Package, const FString& AssetName, const T
         UE_LOG(LogBlueprint, Error, TEXT("Blueprint %s: parent class %s not found"), *AssetName, *ParentPath);
         return nullptr;
     }
+    return FAssetLoader::MakeGeneratedClass(Parent, Package, AssetName, Description);
+}
+
+struct FRegisterBlueprintAssets
+{
+    FRegisterBlueprintAssets() { FAssetLoader::RegisterAssetType(TEXT("Blueprint"), &MakeBlueprintClass); }
+} GRegisterBlueprintAssets;
+} // namespace
+
+UClass* FAssetLoader::MakeGeneratedClass(UClass* Parent, UPackage* Package, const FString& AssetName,
+                                         const TSharedPtr<FJsonObject>& Description)
+{
     UClass* Class = NewRuntimeClass(Parent, Package, FName(AssetName + TEXT("_C")));
     const TSharedPtr<FJsonObject> Defaults = Description->GetObjectField(TEXT("Defaults"));
     if (Defaults)
@@ -35,8 +47,3 @@ UObject* MakeBlueprintClass(UPackage* Package, const FString& AssetName, const T
     return Class;
 }
 
-struct FRegisterBlueprintAssets
-{
-    FRegisterBlueprintAssets() { FAssetLoader::RegisterAssetType(TEXT("Blueprint"), &MakeBlueprintClass); }
-} GRegisterBlueprintAssets;
-} // namespace

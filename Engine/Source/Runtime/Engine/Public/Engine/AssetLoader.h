@@ -19,6 +19,11 @@ public:
 
     static void RegisterAssetType(const TCHAR* TypeName, FAssetFactory Factory);
 
+    // The generated class of a Blueprint-like asset: "<AssetName>_C" derived from Parent, with the
+    // description's "Defaults" as class default overrides.
+    static UClass* MakeGeneratedClass(UClass* Parent, UPackage* Package, const FString& AssetName,
+                                      const TSharedPtr<FJsonObject>& Description);
+
     // The object at the path, loading its asset file if needed. A missing or unreadable asset,
     // or an object of another class, gives null and is said once per path.
     static UObject* LoadAsset(UClass* ExpectedClass, const TCHAR* Path);
